@@ -1,0 +1,1 @@
+# Install rules: filled in with the packaging work.

@@ -1,0 +1,85 @@
+#include "controls.h"
+
+#include "cfg_error.h"
+
+#include <algorithm>
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+{
+    // Qt's own limit would also cut texts that the program sets. It is kept at
+    // the longer of the typing limit and the text shown, so the player can
+    // never lengthen a text past the limit while a longer value stays whole.
+    connect(this, &QLineEdit::textChanged, this, &TextBox::followLength);
+}
+
+void TextBox::setTypingLimit(int maxLength)
+{
+    typingLimit_ = maxLength;
+    followLength();
+}
+
+void TextBox::setText_(const QString &text)
+{
+    if (typingLimit_ > 0)
+        setMaxLength(std::max<int>(typingLimit_, int(text.size())));
+    setText(text);
+}
+
+void TextBox::followLength()
+{
+    const int wanted = typingLimit_ > 0 ? std::max<int>(typingLimit_, int(text().size()))
+                                        : 32767; // QLineEdit's own default: no limit
+    if (maxLength() == wanted)
+        return;
+    // setMaxLength puts the caret at the end; keep it where the player has it.
+    const int cursor = cursorPosition();
+    setMaxLength(wanted);
+    setCursorPosition(cursor);
+}
+
+CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent) { }
+
+qint16 CheckBox::Value() const
+{
+    switch (checkState()) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    }
+    return 0;
+}
+
+void CheckBox::setValue(int value)
+{
+    static constexpr Qt::CheckState states[] = { Qt::Unchecked, Qt::Checked,
+                                                 Qt::PartiallyChecked };
+    if (value < 0 || value > 2) {
+        throw CfgError(CfgErrorKind::InvalidPropertyValue,
+                       QStringLiteral("复选框的值只能是 0、1 或 2，不能是 %1。").arg(value));
+    }
+    setCheckState(states[value]);
+}
+
+void CheckBox::nextCheckState()
+{
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent) { }
+
+void OptionButton::setValue(bool value)
+{
+    if (value) {
+        setChecked(true); // the group clears the others
+        return;
+    }
+    // An auto-exclusive button refuses to be cleared while it is the checked
+    // one of its group.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// The window's own kinds of control, where Qt's behave otherwise than the
+// editor needs.
+
+// A text box whose MaxLength limits only what the player types or pastes: a
+// text that the program sets is shown whole, however long.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+    // 0 means no limit.
+    void setTypingLimit(int maxLength);
+    int typingLimit() const { return typingLimit_; }
+
+    QString Text() const { return text(); }
+    void setText_(const QString &text); // the program's setText: never cut
+
+private:
+    void followLength();
+
+    int typingLimit_ = 0;
+};
+
+// A check box with the states 0 (unchecked), 1 (checked) and 2 (grayed).
+// Any other value is the invalid-property-value error. A click only ever
+// checks or unchecks it; grayed comes from the program alone.
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget *parent = nullptr);
+
+    qint16 Value() const;
+    void setValue(int value);
+
+protected:
+    void nextCheckState() override;
+};
+
+// An option button of a group (the other option buttons in its container).
+// Unlike a plain QRadioButton it can be cleared by the program.
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget *parent = nullptr);
+
+    bool Value() const { return isChecked(); }
+    void setValue(bool value);
+};

@@ -1,0 +1,22 @@
+#include "money.h"
+#include "qt_platform.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("cfg-editor"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/cfg-editor.png")));
+
+    QtPlatform platform;
+    Money window(platform);
+    platform.setWindow(&window);
+
+    // The window is shown only once Load has returned with a file loaded.
+    if (!RunHandler(platform, [&window] { window.Form_Load(); }))
+        return platform.ExitCode();
+    window.show();
+    return app.exec();
+}

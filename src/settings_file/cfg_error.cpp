@@ -1,0 +1,52 @@
+#include "cfg_error.h"
+
+CfgError::CfgError(CfgErrorKind kind, const QString &detail)
+    : std::runtime_error(QStringLiteral("%1: %2").arg(CfgErrorName(kind), detail).toStdString()),
+      kind_(kind),
+      detail_(detail)
+{
+}
+
+int CfgErrorNumber(CfgErrorKind kind)
+{
+    switch (kind) {
+    case CfgErrorKind::Overflow:
+        return 6;
+    case CfgErrorKind::SubscriptOutOfRange:
+        return 9;
+    case CfgErrorKind::InvalidPropertyValue:
+        return 380;
+    case CfgErrorKind::MissingArrayElement:
+        return 340;
+    case CfgErrorKind::FileError:
+        return 75;
+    }
+    return 0;
+}
+
+QString CfgErrorName(CfgErrorKind kind)
+{
+    switch (kind) {
+    case CfgErrorKind::Overflow:
+        return QStringLiteral("溢出");
+    case CfgErrorKind::SubscriptOutOfRange:
+        return QStringLiteral("下标越界");
+    case CfgErrorKind::InvalidPropertyValue:
+        return QStringLiteral("无效的属性值");
+    case CfgErrorKind::MissingArrayElement:
+        return QStringLiteral("控件数组元素不存在");
+    case CfgErrorKind::FileError:
+        return QStringLiteral("文件读写错误");
+    }
+    return {};
+}
+
+QString CfgError::title() const
+{
+    return QStringLiteral("运行时错误 '%1'：%2").arg(CfgErrorNumber(kind_)).arg(CfgErrorName(kind_));
+}
+
+QString CfgError::description() const
+{
+    return detail_.isEmpty() ? title() : title() + QLatin1Char('\n') + detail_;
+}

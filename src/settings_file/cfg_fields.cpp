@@ -1,0 +1,237 @@
+#include "cfg_fields.h"
+
+#include "cfg_error.h"
+
+#include <QByteArray>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr qint64 LongMin = std::numeric_limits<qint32>::min();
+constexpr qint64 LongMax = std::numeric_limits<qint32>::max();
+
+qint32 checkedLong(qint64 value)
+{
+    if (value < LongMin || value > LongMax) {
+        throw CfgError(CfgErrorKind::Overflow,
+                       QStringLiteral("%1 超出了 -2147483648 到 2147483647 的范围。").arg(value));
+    }
+    return qint32(value);
+}
+
+// A remainder already taken with the sign of its dividend, as a byte.
+quint8 remainderToByte(qint32 remainder, qint32 value)
+{
+    if (remainder < 0 || remainder > 255) {
+        throw CfgError(CfgErrorKind::Overflow,
+                       QStringLiteral("负数 %1 无法存成字节（只有 16777216 的倍数可以）。").arg(value));
+    }
+    return quint8(remainder);
+}
+
+qint32 floorDivided(qint32 value, double divisor)
+{
+    return qint32(std::floor(double(value) / divisor));
+}
+
+bool isIgnoredBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The number at the start of the ASCII text, or an empty text when there is
+// none: sign, digits with at most one period, then an optional exponent.
+QByteArray leadingNumber(const QByteArray &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool digits = false;
+    bool period = false;
+    while (i < n && (isDigit(text[i]) || (text[i] == '.' && !period))) {
+        if (text[i] == '.')
+            period = true;
+        else
+            digits = true;
+        ++i;
+    }
+    if (!digits)
+        return {};
+    qsizetype end = i;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < n && isDigit(text[j])) {
+            while (j < n && isDigit(text[j]))
+                ++j;
+            end = j;
+        }
+    }
+    return text.left(end);
+}
+
+// Whether a number that does not fit a double is too large (rather than too
+// small): its decimal magnitude from the digits and the exponent.
+bool isHuge(const QByteArray &number)
+{
+    qsizetype i = (number.startsWith('+') || number.startsWith('-')) ? 1 : 0;
+    qint64 magnitude = 0;
+    bool seenNonZero = false;
+    bool afterPeriod = false;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            afterPeriod = true;
+        } else if (!seenNonZero && c == '0') {
+            if (afterPeriod)
+                --magnitude;
+        } else {
+            seenNonZero = true;
+            if (!afterPeriod)
+                ++magnitude;
+        }
+    }
+    if (!seenNonZero)
+        return false;
+    if (i < number.size()) {
+        bool ok = false;
+        const qint64 exponent = number.mid(i + 1).toLongLong(&ok);
+        magnitude += ok ? exponent : (number.at(i + 1) == '-' ? LongMin : LongMax);
+    }
+    return magnitude > 0;
+}
+
+} // namespace
+
+qint32 CfgFieldsEnd()
+{
+    qint32 end = 0;
+    for (const CfgField &field : CfgFields)
+        end = std::max(end, field.offset + field.width);
+    return end;
+}
+
+qint32 BytesToLong(qint32 b0, qint32 b1, qint32 b2)
+{
+    qint32 p = checkedLong(qint64(b1) * 256);
+    p = checkedLong(qint64(p) + b0);
+    const qint32 q = checkedLong(qint64(b2) * 65536);
+    return checkedLong(qint64(p) + q);
+}
+
+void LongToBytes(qint32 value, quint8 &d0, quint8 &d1, quint8 &d2)
+{
+    // Each byte is stored as soon as it passes its check, so a later failure
+    // leaves the earlier destinations changed.
+    d0 = remainderToByte(value % 256, value);
+    d1 = remainderToByte(floorDivided(value, 256.0) % 256, value);
+    d2 = remainderToByte(floorDivided(value, 65536.0) % 256, value);
+}
+
+double ParseNumber(QStringView text)
+{
+    QByteArray ascii;
+    ascii.reserve(text.size());
+    for (QChar c : text) {
+        if (isIgnoredBlank(c))
+            continue;
+        if (c.unicode() > 0x7f)
+            break; // no number goes on past a character outside ASCII
+        ascii.append(char(c.unicode()));
+    }
+    const QByteArray number = leadingNumber(ascii);
+    if (number.isEmpty())
+        return 0.0;
+
+    // from_chars knows no plus sign and no locale: the period is the only
+    // decimal separator, whatever the system's regional settings.
+    const bool negative = number.startsWith('-');
+    const qsizetype skip = (negative || number.startsWith('+')) ? 1 : 0;
+    const char *first = number.constData() + skip;
+    const char *last = number.constData() + number.size();
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    Q_UNUSED(ptr);
+    if (ec == std::errc::result_out_of_range)
+        value = isHuge(number) ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -value : value;
+}
+
+qint32 RoundToLong(double number)
+{
+    if (std::isnan(number)) {
+        throw CfgError(CfgErrorKind::Overflow, QStringLiteral("不是一个数。"));
+    }
+    double rounded = std::floor(number);
+    const double fraction = number - rounded;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))
+        rounded += 1.0;
+    if (rounded < double(LongMin) || rounded > double(LongMax)) {
+        throw CfgError(CfgErrorKind::Overflow,
+                       QStringLiteral("%1 超出了 -2147483648 到 2147483647 的范围。")
+                               .arg(number, 0, 'g', 17));
+    }
+    return qint32(rounded);
+}
+
+FieldValue DecodeField(const CfgImage &image, int row)
+{
+    const CfgField &field = CfgFields.at(std::size_t(row));
+    const qint32 high = field.width == 2 ? image.byte(field.offset + 1) : 0;
+    const qint32 value = BytesToLong(image.byte(field.offset), high, 0);
+    if (field.kind == FieldKind::Check)
+        return FieldValue::check(qint16(value)); // a byte always fits
+    return FieldValue::number(QString::number(value));
+}
+
+FieldBytes EncodeFieldBytes(const CfgImage &image, int row, const FieldValue &input)
+{
+    const CfgField &field = CfgFields.at(std::size_t(row));
+    const QString text = field.kind == FieldKind::Check ? QString::number(input.state) : input.text;
+    const qint32 value = RoundToLong(ParseNumber(text));
+
+    FieldBytes bytes{ row, image.byte(field.offset), 0 };
+    if (field.width == 2)
+        bytes.high = image.byte(field.offset + 1);
+    quint8 scratch1 = 0;
+    quint8 scratch2 = 0;
+    LongToBytes(value, bytes.low, field.width == 2 ? bytes.high : scratch1, scratch2);
+    return bytes;
+}
+
+void ApplyFieldBytes(CfgImage &image, const FieldBytes &bytes)
+{
+    const CfgField &field = CfgFields.at(std::size_t(bytes.row));
+    image.setByte(field.offset, bytes.low);
+    if (field.width == 2)
+        image.setByte(field.offset + 1, bytes.high);
+}
+
+void EncodeField(CfgImage &image, int row, const FieldValue &input)
+{
+    ApplyFieldBytes(image, EncodeFieldBytes(image, row, input));
+}
+
+std::optional<CfgRefusal> CheckCfgFields(const CfgImage &image)
+{
+    if (image.length() < CfgFieldsEnd())
+        return CfgRefusal{ CfgRefusal::FieldsBeyondEnd, image.length(), 0 };
+    for (const CfgField &field : CfgFields) {
+        if (field.kind != FieldKind::Check)
+            continue;
+        const int value = image.byte(field.offset);
+        if (value > 2)
+            return CfgRefusal{ CfgRefusal::BadSwitchByte, field.offset, value };
+    }
+    return std::nullopt;
+}

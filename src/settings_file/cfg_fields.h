@@ -1,0 +1,102 @@
+#pragma once
+
+#include "cfg_image.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+enum class FieldKind {
+    Number, // a text box showing the value in decimal digits
+    Check, // a check box whose state (0, 1 or 2) is the value
+};
+
+// A control of the window: a name, and an index for an element of a control
+// array (NoIndex for a single control).
+struct ControlRef
+{
+    static constexpr int NoIndex = -1;
+    const char *name;
+    int index;
+};
+
+struct CfgField
+{
+    qint32 offset;
+    int width; // 1 or 2 bytes, low byte first
+    ControlRef control;
+    FieldKind kind;
+    const char *meaning; // how the player knows the field, for messages
+};
+
+// The sixteen edited fields, in the order in which open and save walk them.
+inline constexpr std::array<CfgField, 16> CfgFields{ {
+        { 16, 2, { "JJJ", 0 }, FieldKind::Number, "分辨率（左边的数）" },
+        { 20, 2, { "JJJ", 1 }, FieldKind::Number, "分辨率（右边的数）" },
+        { 4, 1, { "Text1", ControlRef::NoIndex }, FieldKind::Number, "阴影" },
+        { 8, 1, { "Text2", ControlRef::NoIndex }, FieldKind::Number, "鼠标" },
+        { 12, 1, { "Text3", ControlRef::NoIndex }, FieldKind::Number, "热键" },
+        { 24, 1, { "Check2", ControlRef::NoIndex }, FieldKind::Check, "缩略地图" },
+        { 25, 1, { "Check3", ControlRef::NoIndex }, FieldKind::Check, "画面抖动" },
+        { 26, 1, { "Check4", ControlRef::NoIndex }, FieldKind::Check, "HW CURSOR" },
+        { 27, 1, { "Check5", ControlRef::NoIndex }, FieldKind::Check, "VBlank" },
+        { 28, 1, { "Text8", ControlRef::NoIndex }, FieldKind::Number, "未知数值" },
+        { 36, 1, { "Text9", ControlRef::NoIndex }, FieldKind::Number, "音乐大小" },
+        { 40, 1, { "Text10", ControlRef::NoIndex }, FieldKind::Number, "音效大小" },
+        { 44, 1, { "Text11", ControlRef::NoIndex }, FieldKind::Number, "FX大小" },
+        { 48, 1, { "Check6", ControlRef::NoIndex }, FieldKind::Check, "FX开关" },
+        { 52, 1, { "Check7", ControlRef::NoIndex }, FieldKind::Check, "音效开关" },
+        { 56, 1, { "Check8", ControlRef::NoIndex }, FieldKind::Check, "音乐开关" },
+} };
+
+// An image must be this long for every field to lie inside it.
+qint32 CfgFieldsEnd();
+
+// What a field's control shows: the display text of a number field, the
+// check state of a check field.
+struct FieldValue
+{
+    QString text;
+    qint16 state = 0;
+
+    static FieldValue number(const QString &text) { return { text, 0 }; }
+    static FieldValue check(qint16 state) { return { {}, state }; }
+};
+
+// The bytes one field would write: what the image held at the field's offset
+// and the byte after it, with the encode's changes applied.
+struct FieldBytes
+{
+    int row;
+    quint8 low;
+    quint8 high; // written only for two-byte fields
+};
+
+// The codec. Overflow and subscript-out-of-range are raised as CfgError.
+qint32 BytesToLong(qint32 b0, qint32 b1, qint32 b2);
+void LongToBytes(qint32 value, quint8 &d0, quint8 &d1, quint8 &d2);
+double ParseNumber(QStringView text);
+qint32 RoundToLong(double number);
+
+FieldValue DecodeField(const CfgImage &image, int row);
+// Computes a field's bytes without touching the image, so that a save can
+// encode all sixteen fields before it changes any of them.
+FieldBytes EncodeFieldBytes(const CfgImage &image, int row, const FieldValue &input);
+void ApplyFieldBytes(CfgImage &image, const FieldBytes &bytes);
+void EncodeField(CfgImage &image, int row, const FieldValue &input);
+
+// Why a loaded image cannot be shown in full: its fields run past its end, or
+// a switch byte holds a state no check box has.
+struct CfgRefusal
+{
+    enum Reason {
+        FieldsBeyondEnd,
+        BadSwitchByte,
+    };
+    Reason reason;
+    qint32 offset = -1;
+    int value = 0;
+};
+std::optional<CfgRefusal> CheckCfgFields(const CfgImage &image);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// Files shorter than this are refused; there is no upper limit.
+constexpr qint32 MinCfgLength = 50;
+
+// The settings file's bytes in file order. Reading or writing outside
+// 0 … length() − 1 raises the subscript-out-of-range error.
+class CfgImage
+{
+public:
+    CfgImage() = default;
+    explicit CfgImage(QByteArray bytes);
+
+    qint32 length() const { return qint32(bytes_.size()); }
+    quint8 byte(qint32 index) const;
+    void setByte(qint32 index, quint8 value);
+    const QByteArray &bytes() const { return bytes_; }
+
+private:
+    void checkIndex(qint32 index) const;
+
+    QByteArray bytes_;
+};
+
+enum class LoadResult {
+    Accepted,
+    TooShort,
+};
+
+// Reads the whole file at path. A missing file, a folder or any read failure
+// is a file error; nothing is created or written on disk.
+CfgImage ReadCfgFile(const QString &path);
+
+// Loads path into CfgData and CfgPath together; on TooShort (or an error)
+// both keep what they held.
+LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path);
+
+// Writes every byte of CfgData over the file at CfgPath, from its first byte,
+// in place: a missing file is created again, a longer file keeps its bytes
+// beyond the image, and nothing is truncated.
+void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath);
+
+// Writes the whole image to an open device at its current position; a device
+// that takes fewer bytes than offered is a file error naming how many it took.
+void WriteCfgImage(QIODevice &device, const CfgImage &image);

@@ -1,0 +1,50 @@
+#include "platform.h"
+
+#include "cfg_error.h"
+
+#include <exception>
+
+QString Platform::AppTitle()
+{
+    return QStringLiteral("cfg-editor");
+}
+
+void Platform::End(int exitCode)
+{
+    throw ProgramEnded{ exitCode };
+}
+
+void Platform::markEnded(int exitCode)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    exitCode_ = exitCode;
+    Quit(exitCode);
+}
+
+bool RunHandler(Platform &platform, const std::function<void()> &handler)
+{
+    if (platform.HasEnded())
+        return false;
+    QString unhandled;
+    try {
+        handler();
+        return true;
+    } catch (const ProgramEnded &ended) {
+        platform.markEnded(ended.exitCode);
+        return false;
+    } catch (const CfgError &error) {
+        unhandled = error.description();
+    } catch (const std::exception &error) {
+        unhandled = QString::fromLocal8Bit(error.what());
+    }
+    platform.ReportUnhandledError(unhandled);
+    platform.markEnded(1);
+    return false;
+}
+
+void CommonDialog::ShowOpen()
+{
+    FileName = platform_.ShowOpenDialog(DialogTitle, Filter, InitDir);
+}

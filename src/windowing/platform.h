@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+enum class MsgBoxStyle {
+    OkOnly,
+    OkInformation, // OK with the information icon
+};
+
+// Thrown by Platform::End() to leave every handler at once; RunHandler
+// catches it and nothing after the ending step runs.
+struct ProgramEnded
+{
+    int exitCode = 0;
+};
+
+// What the window's handlers ask of the windowing platform. The Qt
+// implementation shows real boxes and dialogs; tests script every answer.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box; an empty title shows the application's title.
+    virtual void MsgBox(const QString &prompt, MsgBoxStyle style = MsgBoxStyle::OkOnly,
+                        const QString &title = {}) = 0;
+
+    // The modal open-file dialog. filter is in "description|pattern" pairs
+    // joined by "|". Returns the chosen full path, or an empty text when the
+    // player cancels.
+    virtual QString ShowOpenDialog(const QString &title, const QString &filter,
+                                   const QString &initDir) = 0;
+
+    // True when another copy of the program is already running for this user.
+    virtual bool PrevInstance() = 0;
+
+    // The folder that holds the executable.
+    virtual QString AppPath() = 0;
+
+    // The box that tells an error no handler dealt with; the program ends
+    // after it (RunHandler sees to that).
+    virtual void ReportUnhandledError(const QString &description) = 0;
+
+    // Ends the program at once: never returns.
+    [[noreturn]] void End(int exitCode = 0);
+
+    bool HasEnded() const { return ended_; }
+    int ExitCode() const { return exitCode_; }
+
+    static QString AppTitle();
+
+protected:
+    // Stops the event loop (if one runs) once the program has ended.
+    virtual void Quit(int exitCode) = 0;
+
+private:
+    friend bool RunHandler(Platform &platform, const std::function<void()> &handler);
+    void markEnded(int exitCode);
+
+    bool ended_ = false;
+    int exitCode_ = 0;
+};
+
+// Runs one event handler to its end. An error that escapes it goes to the
+// report of an unhandled error and ends the program; so does End(). Once the
+// program has ended no handler runs again. Returns false when it has ended.
+bool RunHandler(Platform &platform, const std::function<void()> &handler);
+
+// The open-file dialog component of the window: its properties are set
+// first, ShowOpen asks the platform, FileName holds the answer.
+class CommonDialog
+{
+public:
+    explicit CommonDialog(Platform &platform) : platform_(platform) { }
+
+    QString DialogTitle;
+    QString Filter;
+    QString InitDir;
+    QString FileName;
+
+    void ShowOpen();
+
+private:
+    Platform &platform_;
+};

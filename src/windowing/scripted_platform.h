@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// A platform for tests: every modal answer comes from a script, and every
+// call is recorded in order.
+class ScriptedPlatform : public Platform
+{
+public:
+    enum class CallKind { MsgBox, OpenDialog, PrevInstance, AppPath, UnhandledError, Quit };
+
+    struct Call
+    {
+        CallKind kind;
+        QString text; // the prompt, the dialog's title or the error description
+        QString title; // the box's title as shown (the application's when none was given)
+        MsgBoxStyle style = MsgBoxStyle::OkOnly;
+        QString filter;
+        QString initDir;
+    };
+
+    // The names the open dialog gives, one per ShowOpen; an empty name (or
+    // running out of answers) is a cancel.
+    std::deque<QString> openAnswers;
+    bool previousInstance = false;
+    QString appPath = QStringLiteral("/opt/cfg-editor");
+
+    // Run while a box or the dialog is open, to look at or act on the window
+    // as a player could not, before the modal call returns.
+    std::function<void(const Call &)> whileModal;
+
+    std::vector<Call> calls;
+
+    void MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title) override;
+    QString ShowOpenDialog(const QString &title, const QString &filter,
+                           const QString &initDir) override;
+    bool PrevInstance() override;
+    QString AppPath() override;
+    void ReportUnhandledError(const QString &description) override;
+
+    // The recorded calls of one kind, and the texts of the boxes shown.
+    std::vector<Call> callsOf(CallKind kind) const;
+    QStringList boxPrompts() const;
+
+protected:
+    void Quit(int exitCode) override;
+
+private:
+    void record(const Call &call);
+};

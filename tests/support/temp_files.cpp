@@ -1,0 +1,43 @@
+#include "temp_files.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+TempFiles::TempFiles()
+{
+    EXPECT_TRUE(dir_.isValid());
+}
+
+QString TempFiles::path(const QString &name) const
+{
+    return dir_.filePath(name);
+}
+
+QString TempFiles::write(const QString &name, const QByteArray &bytes) const
+{
+    const QString full = path(name);
+    QFile file(full);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << full.toStdString();
+    EXPECT_EQ(file.write(bytes), bytes.size());
+    return full;
+}
+
+QByteArray TempFiles::read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray patternedCfg(int length)
+{
+    QByteArray bytes(length, '\0');
+    for (int i = 0; i < length; ++i)
+        bytes[i] = char((i * 7 + 3) % 256);
+    for (int offset : {24, 25, 26, 27, 48, 52, 56}) {
+        if (offset < length)
+            bytes[offset] = char(offset % 3);
+    }
+    return bytes;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A private folder for one test, with helpers to lay down and read back
+// settings files byte for byte.
+class TempFiles
+{
+public:
+    TempFiles();
+
+    QString path(const QString &name) const;
+    QString write(const QString &name, const QByteArray &bytes) const;
+    static QByteArray read(const QString &path);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A file image of the given length whose byte i is (i * 7 + 3) mod 256, with
+// every switch byte set to a value the window accepts.
+QByteArray patternedCfg(int length);
