@@ -69,11 +69,14 @@ CfgImage ReadCfgFile(const QString &path)
     return CfgImage(std::move(bytes));
 }
 
-LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path)
+LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path,
+                       const CfgImageCheck &accept)
 {
     CfgImage loaded = ReadCfgFile(path);
     if (loaded.length() < MinCfgLength)
         return LoadResult::TooShort;
+    if (accept && !accept(loaded))
+        return LoadResult::Refused;
     CfgData = std::move(loaded);
     CfgPath = path;
     return LoadResult::Accepted;
