@@ -73,6 +73,10 @@ private:
     void connectHandlers();
     void handle(void (Money::*handler)());
 
+    // Loads the chosen file if it can be shown in full; otherwise tells the
+    // player why not and keeps the loaded file.
+    bool acceptCfgFile(const QString &chosen);
+
     // The field controls, read and written in field-map order.
     FieldValue readField(int row) const;
     void showField(int row, const FieldValue &value);

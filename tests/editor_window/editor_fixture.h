@@ -1,0 +1,59 @@
+#pragma once
+
+#include "controls.h"
+#include "money.h"
+#include "scripted_platform.h"
+#include "temp_files.h"
+
+#include <QLabel>
+
+// The window on the scripted platform, started as main() starts it.
+struct Editor
+{
+    ScriptedPlatform platform;
+    Money window{ platform };
+
+    // Runs Load with the dialog answering path; shows the window when the
+    // program goes on, as main() does. Returns whether it goes on.
+    bool start(const QString &path)
+    {
+        platform.openAnswers.push_back(path);
+        if (!RunHandler(platform, [this] { window.Form_Load(); }))
+            return false;
+        window.show();
+        return true;
+    }
+
+    // Clicks the open button with the dialog answering path.
+    bool open(const QString &path)
+    {
+        platform.openAnswers.push_back(path);
+        return RunHandler(platform, [this] { window.Command1_Click(); });
+    }
+
+    bool save()
+    {
+        return RunHandler(platform, [this] { window.Command2_Click(); });
+    }
+
+    TextBox &text(const char *name, int index = ControlRef::NoIndex)
+    {
+        return window.textBox(name, index);
+    }
+    CheckBox &check(const char *name) { return window.checkBox(name); }
+    QString status() { return window.label("Label1").text(); }
+    QString shownPath() { return window.label("SS").text(); }
+
+    // What the sixteen field controls show, in field-map order.
+    QStringList fields()
+    {
+        QStringList shown;
+        for (const CfgField &field : CfgFields) {
+            if (field.kind == FieldKind::Check)
+                shown << QString::number(window.checkBox(field.control.name).Value());
+            else
+                shown << window.textBox(field.control.name, field.control.index).Text();
+        }
+        return shown;
+    }
+};

@@ -1,0 +1,347 @@
+#include "editor_fixture.h"
+
+#include "cfg_error.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using Kind = ScriptedPlatform::CallKind;
+
+namespace {
+
+const QString Warning = QStringLiteral("注意~此功能将改变游戏设置数据~请注意备份~");
+const QString TooShort = QStringLiteral("文件长度太小！");
+
+// A 64-byte file whose fields hold known values: 1920 x 1080, shadow 12 (more
+// than Text1 lets the player type), a grayed minimap switch.
+QByteArray sampleCfg()
+{
+    QByteArray bytes = patternedCfg(64);
+    bytes[16] = char(128);
+    bytes[17] = char(7);
+    bytes[20] = char(56);
+    bytes[21] = char(4);
+    bytes[4] = char(12);
+    bytes[24] = char(2);
+    bytes[36] = char(60);
+    return bytes;
+}
+
+} // namespace
+
+TEST(StartUp, AcceptedFileIsShownAfterWarningAndDialog)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", sampleCfg());
+    Editor editor;
+    editor.platform.appPath = QStringLiteral("/opt/cfg");
+
+    ASSERT_TRUE(editor.start(path));
+
+    const auto &calls = editor.platform.calls;
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0].kind, Kind::MsgBox);
+    EXPECT_EQ(calls[0].text, Warning);
+    EXPECT_EQ(calls[0].title, Platform::AppTitle());
+    EXPECT_EQ(calls[0].style, MsgBoxStyle::OkOnly);
+    EXPECT_EQ(calls[1].kind, Kind::PrevInstance);
+    const auto dialog = editor.platform.callsOf(Kind::OpenDialog);
+    ASSERT_EQ(dialog.size(), 1u);
+    EXPECT_EQ(dialog[0].text, QStringLiteral("选择要打开的cfg文件！"));
+    EXPECT_EQ(dialog[0].filter, QStringLiteral("cfg文件(*.cfg)|*.cfg"));
+    EXPECT_EQ(dialog[0].initDir, QStringLiteral("/opt/cfg"));
+    EXPECT_EQ(editor.platform.boxPrompts(), QStringList{ Warning });
+
+    EXPECT_EQ(editor.window.CfgPath, path);
+    EXPECT_EQ(editor.shownPath(), path);
+    EXPECT_EQ(editor.window.CfgData.bytes(), sampleCfg());
+    const QByteArray bytes = sampleCfg();
+    QStringList expected{ "1920", "1080", "12", QString::number(quint8(bytes[8])),
+                          QString::number(quint8(bytes[12])) };
+    expected << "2" << QString::number(bytes[25]) << QString::number(bytes[26])
+             << QString::number(bytes[27]) << QString::number(quint8(bytes[28])) << "60"
+             << QString::number(quint8(bytes[40])) << QString::number(quint8(bytes[44]))
+             << QString::number(bytes[48]) << QString::number(bytes[52])
+             << QString::number(bytes[56]);
+    EXPECT_EQ(editor.fields(), expected);
+    EXPECT_EQ(editor.check("Check2").checkState(), Qt::PartiallyChecked);
+}
+
+TEST(StartUp, SecondCopyIsToldAndEndsBeforeTheDialog)
+{
+    Editor editor;
+    editor.platform.previousInstance = true;
+
+    EXPECT_FALSE(editor.start(QStringLiteral("/nowhere.cfg")));
+
+    const auto boxes = editor.platform.callsOf(Kind::MsgBox);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, Warning);
+    EXPECT_EQ(boxes[1].text, QStringLiteral("程序已经运行！"));
+    EXPECT_EQ(boxes[1].title, QStringLiteral("凸 -_- 凸"));
+    EXPECT_EQ(boxes[1].style, MsgBoxStyle::OkInformation);
+    EXPECT_TRUE(editor.platform.callsOf(Kind::OpenDialog).empty());
+    EXPECT_TRUE(editor.platform.HasEnded());
+    EXPECT_EQ(editor.platform.ExitCode(), 0);
+    EXPECT_FALSE(editor.window.isVisible());
+}
+
+TEST(StartUp, CancelledDialogEndsWithoutAMessage)
+{
+    Editor editor;
+    EXPECT_FALSE(editor.start(QString()));
+    EXPECT_EQ(editor.platform.boxPrompts(), QStringList{ Warning });
+    EXPECT_TRUE(editor.platform.HasEnded());
+    EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
+}
+
+// Every file that cannot be shown in full ends the program at start-up with
+// its own box and without an error report; the window is never shown.
+TEST(StartUp, RefusedFilesEndTheProgramWithTheirBox)
+{
+    QByteArray badSwitch = sampleCfg();
+    badSwitch[52] = char(3);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QString box;
+    } cases[] = {
+        { "empty", QByteArray(), TooShort },
+        { "49 bytes", patternedCfg(49), TooShort },
+        { "50 bytes, fields beyond the end", patternedCfg(50), TooShort },
+        { "56 bytes, last switch beyond the end", patternedCfg(56), TooShort },
+        { "switch byte 3 at offset 52", badSwitch,
+          QStringLiteral("文件第 52 字节的开关值是 3，只能是 0、1 或 2！") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFiles files;
+        const QString path = files.write("game.cfg", c.bytes);
+        Editor editor;
+        EXPECT_FALSE(editor.start(path));
+        EXPECT_EQ(editor.platform.boxPrompts(), (QStringList{ Warning, c.box }));
+        EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("程序终止"));
+        EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
+        EXPECT_TRUE(editor.platform.HasEnded());
+        EXPECT_TRUE(editor.window.CfgPath.isEmpty());
+        EXPECT_EQ(TempFiles::read(path), c.bytes); // nothing written
+    }
+}
+
+TEST(StartUp, UnreadableFileIsToldWithTheReasonAndCreatesNothing)
+{
+    TempFiles files;
+    const QString missing = files.path("missing.cfg");
+    const QString folder = files.path("folder.cfg");
+    QDir().mkpath(folder);
+    for (const QString &path : { missing, folder }) {
+        SCOPED_TRACE(path.toStdString());
+        Editor editor;
+        EXPECT_FALSE(editor.start(path));
+        const QStringList prompts = editor.platform.boxPrompts();
+        ASSERT_EQ(prompts.size(), 2);
+        EXPECT_TRUE(prompts[1].startsWith(QStringLiteral("无法读取文件！"))) << prompts[1].toStdString();
+        EXPECT_TRUE(prompts[1].contains(path));
+        EXPECT_TRUE(editor.platform.HasEnded());
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST(Save, TypicalEditWritesOnlyItsByteAndShowsTheStatus)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", sampleCfg());
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("60"));
+
+    editor.text("Text9").setText(QStringLiteral("80"));
+    EXPECT_TRUE(editor.save());
+
+    QByteArray expected = sampleCfg();
+    expected[36] = char(80);
+    EXPECT_EQ(TempFiles::read(path), expected);
+    EXPECT_EQ(editor.window.CfgData.bytes(), expected);
+    EXPECT_EQ(editor.status(), QStringLiteral("保存完毕！"));
+    EXPECT_TRUE(editor.window.Timer1.isActive());
+    EXPECT_EQ(editor.window.Timer1.interval(), 3000);
+    EXPECT_EQ(editor.platform.boxPrompts(), QStringList{ Warning }); // no box on success
+
+    // The real timer, through the event loop: the warning comes back once.
+    QDeadlineTimer deadline(10000);
+    while (editor.status() == QStringLiteral("保存完毕！") && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(editor.status(), QStringLiteral("本程序会直接保存，请注意备份！"));
+    EXPECT_FALSE(editor.window.Timer1.isActive());
+}
+
+TEST(Save, UneditedSaveRewritesTheSameBytesOverAChangedFile)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", sampleCfg());
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+
+    // The image goes back in place from the first byte: bytes beyond it stay.
+    QByteArray grown = sampleCfg() + QByteArray("tail");
+    grown[0] = 'X';
+    files.write("game.cfg", grown);
+    EXPECT_TRUE(editor.save());
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(TempFiles::read(path), sampleCfg() + QByteArray("tail"));
+}
+
+TEST(Save, UnstorableTextIsToldAndChangesNothing)
+{
+    const struct
+    {
+        const char *control;
+        int index;
+        const char *text;
+        const char *meaning;
+    } cases[] = {
+        { "Text9", ControlRef::NoIndex, "-1", "音乐大小" },
+        { "JJJ", 0, "2147483648", "分辨率（左边的数）" },
+        { "Text8", ControlRef::NoIndex, "-256", "未知数值" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        TempFiles files;
+        const QString path = files.write("game.cfg", sampleCfg());
+        Editor editor;
+        ASSERT_TRUE(editor.start(path));
+        // An earlier row's edit must not reach the image either.
+        editor.text("Text1").setText(QStringLiteral("3"));
+        editor.text(c.control, c.index).setText(QString::fromUtf8(c.text));
+
+        EXPECT_TRUE(editor.save());
+
+        const QStringList prompts = editor.platform.boxPrompts();
+        ASSERT_EQ(prompts.size(), 2);
+        EXPECT_TRUE(prompts[1].contains(QString::fromUtf8(c.meaning))) << prompts[1].toStdString();
+        EXPECT_TRUE(prompts[1].contains(QString::fromUtf8(c.text)));
+        EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("保存失败"));
+        EXPECT_FALSE(editor.platform.HasEnded());
+        EXPECT_EQ(TempFiles::read(path), sampleCfg());
+        EXPECT_EQ(editor.window.CfgData.bytes(), sampleCfg());
+        EXPECT_EQ(editor.text(c.control, c.index).Text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(editor.text("Text1").Text(), QStringLiteral("3"));
+        EXPECT_NE(editor.status(), QStringLiteral("保存完毕！"));
+        EXPECT_FALSE(editor.window.Timer1.isActive());
+    }
+}
+
+TEST(Save, FailedWriteIsToldAndNeverReportedAsDone)
+{
+    TempFiles files;
+    const QString folder = files.path("gone");
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/game.cfg");
+    files.write("gone/game.cfg", sampleCfg());
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    editor.text("Text9").setText(QStringLiteral("80"));
+
+    // A folder where the file was, then no folder at all.
+    QFile::remove(path);
+    QDir().mkpath(path);
+    EXPECT_TRUE(editor.save());
+    QDir(folder).removeRecursively();
+    EXPECT_TRUE(editor.save());
+
+    const QStringList prompts = editor.platform.boxPrompts();
+    ASSERT_EQ(prompts.size(), 3);
+    for (int i : { 1, 2 }) {
+        EXPECT_TRUE(prompts[i].startsWith(QStringLiteral("文件没有保存成功！")));
+        EXPECT_TRUE(prompts[i].contains(path));
+    }
+    EXPECT_FALSE(editor.platform.HasEnded());
+    EXPECT_NE(editor.status(), QStringLiteral("保存完毕！"));
+    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
+    EXPECT_EQ(editor.window.CfgData.byte(36), 80); // the edit is kept for a later save
+}
+
+// After start-up, whatever the open button is given that cannot be shown
+// leaves the window, the image, the edits and the file that Save writes.
+TEST(OpenButton, RefusalsAndCancelKeepTheLoadedFile)
+{
+    TempFiles files;
+    const QString first = files.write("first.cfg", sampleCfg());
+    QByteArray badSwitch = patternedCfg(80);
+    badSwitch[25] = char(200);
+    const QString refused[] = {
+        QString(), // cancel
+        files.write("short.cfg", patternedCfg(49)),
+        files.write("fifty.cfg", patternedCfg(50)),
+        files.write("switch.cfg", badSwitch),
+        files.path("missing.cfg"),
+        files.path(""), // the folder itself
+    };
+    Editor editor;
+    ASSERT_TRUE(editor.start(first));
+    editor.text("JJJ", 1).setText(QStringLiteral("720"));
+    editor.check("Check3").setValue(1);
+    const QStringList shown = editor.fields();
+
+    for (const QString &path : refused) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(editor.open(path));
+        EXPECT_FALSE(editor.platform.HasEnded());
+        EXPECT_EQ(editor.window.CfgPath, first);
+        EXPECT_EQ(editor.shownPath(), first);
+        EXPECT_EQ(editor.window.CfgData.bytes(), sampleCfg());
+        EXPECT_EQ(editor.fields(), shown);
+    }
+    EXPECT_EQ(editor.platform.boxPrompts().size(), 6); // the warning and one per refusal
+    EXPECT_FALSE(QFileInfo::exists(files.path("missing.cfg")));
+
+    EXPECT_TRUE(editor.save());
+    QByteArray expected = sampleCfg();
+    expected[20] = char(720 % 256);
+    expected[21] = char(720 / 256);
+    expected[25] = 1;
+    EXPECT_EQ(TempFiles::read(first), expected);
+    EXPECT_EQ(TempFiles::read(files.path("short.cfg")), patternedCfg(49));
+}
+
+TEST(OpenButton, AcceptedFileReplacesEverythingShown)
+{
+    TempFiles files;
+    const QString first = files.write("first.cfg", sampleCfg());
+    const QString second = files.write("second.cfg", patternedCfg(300));
+    Editor editor;
+    ASSERT_TRUE(editor.start(first));
+    editor.text("Text9").setText(QStringLiteral("99"));
+
+    EXPECT_TRUE(editor.open(second));
+
+    EXPECT_EQ(editor.window.CfgPath, second);
+    EXPECT_EQ(editor.shownPath(), second);
+    EXPECT_EQ(editor.window.CfgData.length(), 300);
+    EXPECT_EQ(editor.text("Text9").Text(), QString::number(quint8(patternedCfg(300)[36])));
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(TempFiles::read(second), patternedCfg(300));
+    EXPECT_EQ(TempFiles::read(first), sampleCfg());
+}
+
+TEST(OpenButton, ErrorsNoHandlerExpectsReachTheReport)
+{
+    TempFiles files;
+    Editor editor;
+    ASSERT_TRUE(editor.start(files.write("game.cfg", sampleCfg())));
+
+    EXPECT_FALSE(RunHandler(editor.platform, [&] { editor.window.textBox("M255", 10); }));
+
+    const auto reports = editor.platform.callsOf(Kind::UnhandledError);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].text.contains(CfgErrorName(CfgErrorKind::MissingArrayElement)));
+    EXPECT_TRUE(editor.platform.HasEnded());
+    EXPECT_EQ(editor.platform.ExitCode(), 1);
+    EXPECT_FALSE(editor.save()); // no handler runs after the end
+}
