@@ -77,6 +77,8 @@ private:
     // player why not and keeps the loaded file.
     bool acceptCfgFile(const QString &chosen);
 
+    QString timeLimitProblem() const;
+
     // The field controls, read and written in field-map order.
     FieldValue readField(int row) const;
     void showField(int row, const FieldValue &value);

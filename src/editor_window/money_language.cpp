@@ -1,4 +1,57 @@
 #include "money.h"
 
-void Money::Option2_Click() { }
-void Money::Option3_Click() { }
+#include "controls.h"
+
+namespace {
+
+struct CaptionRow
+{
+    ControlRef control;
+    const char *chinese;
+    const char *english;
+};
+
+// The captions that follow the language, in the order both handlers set them.
+// The Chinese column equals the captions at creation but for the open button,
+// which gains a capital C.
+const CaptionRow Captions[] = {
+    { { "Label1", ControlRef::NoIndex }, "本程序会直接保存，请注意备份！",
+      "Save will overwrite the original file！" },
+    { { "Label2", 0 }, "分辨率", "Resolution" },
+    { { "Label6", ControlRef::NoIndex }, "阴影0-5", "Clouds0-5" },
+    { { "Label7", ControlRef::NoIndex }, "鼠标1-10", "Mouse1-10" },
+    { { "Label8", ControlRef::NoIndex }, "热键1-10", "Kyes1-10" },
+    { { "Label9", ControlRef::NoIndex }, "音乐大小", "Music" },
+    { { "Label10", ControlRef::NoIndex }, "音效大小", "Volce" },
+    { { "Label11", ControlRef::NoIndex }, "FX大小", "FX" },
+    { { "Check2", ControlRef::NoIndex }, "缩略地图", "Radar" },
+    { { "Check3", ControlRef::NoIndex }, "画面抖动", "Quake" },
+    { { "Check4", ControlRef::NoIndex }, "HW CURSOR(不建议开启)", "HW CURSOR(Recommended to Close)" },
+    { { "Check5", ControlRef::NoIndex }, "VBlank   (不建议开启)", "VBlank   (Recommended to Close)" },
+    { { "Check6", ControlRef::NoIndex }, "FX开关", "FX" },
+    { { "Check7", ControlRef::NoIndex }, "音效开关", "Volce" },
+    { { "Check8", ControlRef::NoIndex }, "音乐开关", "Music" },
+    { { "Frame2", ControlRef::NoIndex }, "游戏设置", "Game Option" },
+    { { "Command1", ControlRef::NoIndex }, "打开Cfg文件", "*.cfg File" },
+    { { "Command2", ControlRef::NoIndex }, "保存", "Save" },
+};
+
+} // namespace
+
+void Money::Option2_Click()
+{
+    if (!optionButton("Option2").Value())
+        return;
+    for (const CaptionRow &row : Captions)
+        setCaption(row.control.name, row.control.index, QString::fromUtf8(row.chinese));
+    // The title stays as it is: once English, it keeps the English title.
+}
+
+void Money::Option3_Click()
+{
+    if (!optionButton("Option3").Value())
+        return;
+    for (const CaptionRow &row : Captions)
+        setCaption(row.control.name, row.control.index, QString::fromUtf8(row.english));
+    setWindowTitle(QStringLiteral("Game Option - Orv Steam Version"));
+}
