@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -105,8 +106,11 @@ bool isHuge(const QByteArray &number)
         return false;
     if (i < number.size()) {
         bool ok = false;
+        // Clamped, so that an exponent near the qint64 limits cannot overflow
+        // the sum; the digits alone never come near 2^31.
         const qint64 exponent = number.mid(i + 1).toLongLong(&ok);
-        magnitude += ok ? exponent : (number.at(i + 1) == '-' ? LongMin : LongMax);
+        magnitude += ok ? std::clamp(exponent, LongMin, LongMax)
+                        : (number.at(i + 1) == '-' ? LongMin : LongMax);
     }
     return magnitude > 0;
 }
