@@ -1,0 +1,139 @@
+#include "editor_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Caption
+{
+    const char *name;
+    int index;
+    const char *chinese;
+    const char *english;
+};
+
+// The captions that follow the language, written out independently of the
+// window's own table.
+const Caption Switched[] = {
+    { "Label1", -1, "本程序会直接保存，请注意备份！", "Save will overwrite the original file！" },
+    { "Label2", 0, "分辨率", "Resolution" },
+    { "Label6", -1, "阴影0-5", "Clouds0-5" },
+    { "Label7", -1, "鼠标1-10", "Mouse1-10" },
+    { "Label8", -1, "热键1-10", "Kyes1-10" },
+    { "Label9", -1, "音乐大小", "Music" },
+    { "Label10", -1, "音效大小", "Volce" },
+    { "Label11", -1, "FX大小", "FX" },
+    { "Check2", -1, "缩略地图", "Radar" },
+    { "Check3", -1, "画面抖动", "Quake" },
+    { "Check4", -1, "HW CURSOR(不建议开启)", "HW CURSOR(Recommended to Close)" },
+    { "Check5", -1, "VBlank   (不建议开启)", "VBlank   (Recommended to Close)" },
+    { "Check6", -1, "FX开关", "FX" },
+    { "Check7", -1, "音效开关", "Volce" },
+    { "Check8", -1, "音乐开关", "Music" },
+    { "Frame2", -1, "游戏设置", "Game Option" },
+    { "Command1", -1, "打开Cfg文件", "*.cfg File" },
+    { "Command2", -1, "保存", "Save" },
+};
+
+const QString ChineseTitle = QStringLiteral("分辨率及游戏设置编辑器-Steam版");
+const QString EnglishTitle = QStringLiteral("Game Option - Orv Steam Version");
+
+// Every caption and text on the window, by control name.
+QMap<QString, QString> allTexts(Money &window)
+{
+    QMap<QString, QString> texts;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts[widget->objectName()] = label->text();
+        else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+            texts[widget->objectName()] = frame->title();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts[widget->objectName()] = button->text();
+        else if (auto *box = qobject_cast<QLineEdit *>(widget))
+            texts[widget->objectName()] = box->text();
+    }
+    texts[QStringLiteral("title")] = window.windowTitle();
+    return texts;
+}
+
+struct LanguageTest : ::testing::Test
+{
+    TempFiles files;
+    Editor editor;
+
+    void SetUp() override { ASSERT_TRUE(editor.start(files.write("game.cfg", patternedCfg(300)))); }
+
+    void choose(const char *option) { editor.window.optionButton(option).click(); }
+
+    void expectColumn(bool english)
+    {
+        for (const Caption &c : Switched) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(editor.window.caption(c.name, c.index),
+                      QString::fromUtf8(english ? c.english : c.chinese));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(LanguageTest, ChineseFirstChangesOnlyTheOpenButton)
+{
+    QMap<QString, QString> expected = allTexts(editor.window);
+    expected[QStringLiteral("Command1")] = QStringLiteral("打开Cfg文件");
+    EXPECT_EQ(editor.window.caption("Command1"), QStringLiteral("打开cfg文件"));
+
+    choose("Option2");
+
+    EXPECT_EQ(allTexts(editor.window), expected);
+    EXPECT_TRUE(editor.window.optionButton("Option2").Value());
+}
+
+TEST_F(LanguageTest, EnglishThenChineseKeepsTheEnglishTitle)
+{
+    const QMap<QString, QString> before = allTexts(editor.window);
+    choose("Option3");
+    expectColumn(true);
+    EXPECT_EQ(editor.window.windowTitle(), EnglishTitle);
+    EXPECT_FALSE(editor.window.optionButton("Option2").Value());
+
+    choose("Option3"); // choosing it again sets the same texts
+    expectColumn(true);
+
+    choose("Option2");
+    expectColumn(false);
+    EXPECT_EQ(editor.window.windowTitle(), EnglishTitle);
+    EXPECT_FALSE(editor.window.optionButton("Option3").Value());
+
+    // Nothing outside the table changed on the way.
+    QMap<QString, QString> after = allTexts(editor.window);
+    for (const Caption &c : Switched) {
+        const QString key = c.index < 0 ? QString::fromLatin1(c.name)
+                                        : QStringLiteral("%1(%2)").arg(c.name).arg(c.index);
+        after.remove(key);
+    }
+    after.remove(QStringLiteral("title"));
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        EXPECT_EQ(it.value(), before.value(it.key())) << it.key().toStdString();
+}
+
+TEST_F(LanguageTest, StatusTextsAndBoxesStayChineseInEnglish)
+{
+    choose("Option3");
+    EXPECT_EQ(editor.status(), QStringLiteral("Save will overwrite the original file！"));
+
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), QStringLiteral("保存完毕！"));
+    EXPECT_TRUE(RunHandler(editor.platform, [this] { editor.window.Timer1_Timer(); }));
+    EXPECT_EQ(editor.status(), QStringLiteral("本程序会直接保存，请注意备份！"));
+
+    editor.text("Text9").setText(QStringLiteral("-1"));
+    EXPECT_TRUE(editor.save());
+    EXPECT_TRUE(editor.platform.boxPrompts().last().startsWith(QStringLiteral("“音乐大小”")));
+}
