@@ -4,30 +4,349 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
-// Placeholder layout: just the controls that the handlers need to exist.
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+// The resources live in this static library; nothing else would pull their
+// registration into the executable.
+static void initResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace {
+
+enum class Kind { Label, TextBox, CheckBox, OptionButton, Frame, CommandButton, ImageBox };
+
+enum Flag : unsigned {
+    Plain = 0,
+    Centred = 1u << 0, // Alignment 2
+    RightAligned = 1u << 1, // Alignment 1
+    Disabled = 1u << 2,
+    Invisible = 1u << 3,
+    AutoSize = 1u << 4,
+    Bordered = 1u << 5, // BorderStyle 1: thin sunken panel
+    Transparent = 1u << 6, // BackStyle 0
+};
+
+constexpr int NoIndex = ControlRef::NoIndex;
+constexpr int NoTab = -1;
+
+// The control that holds another; no name means the window itself.
+struct Container
+{
+    const char *name;
+    int index;
+};
+
+constexpr Container OnWindow{ nullptr, NoIndex };
+constexpr Container InFrame2{ "Frame2", NoIndex };
+constexpr Container InFrame3{ "Frame3", NoIndex };
+constexpr Container InFrame1(int index)
+{
+    return { "Frame1", index };
+}
+
+// One control as the designer placed it. Places and sizes are in twips,
+// relative to the container's outer top-left corner.
+struct ControlRow
+{
+    const char *name;
+    int index;
+    Kind kind;
+    Container container;
+    int left, top, width, height;
+    const char *text; // caption, or a text box's text
+    int tab;
+    unsigned flags = Plain;
+    int maxLength = 0;
+};
+
+// On the window, in sight.
+constexpr ControlRow WindowRows[] = {
+    { "Image2", NoIndex, Kind::ImageBox, OnWindow, 0, 0, 4785, 1815, "", NoTab },
+    { "SS", NoIndex, Kind::Label, OnWindow, 75, 1950, 2760, 315, "", 92, Bordered | Centred },
+    { "Command1", NoIndex, Kind::CommandButton, OnWindow, 2880, 1950, 1170, 315, "打开cfg文件", 53 },
+    { "Command2", NoIndex, Kind::CommandButton, OnWindow, 4080, 1950, 525, 315, "保存", 52 },
+    { "Frame2", NoIndex, Kind::Frame, OnWindow, 120, 2400, 4575, 2895, "游戏设置", 1 },
+    { "Frame3", NoIndex, Kind::Frame, OnWindow, 120, 5400, 4575, 855, "Language", 93 },
+    // The credit line; its left edge is meant to sit outside the window.
+    { "Text15", NoIndex, Kind::TextBox, OnWindow, -120, 6240, 4815, 270,
+      "cfg-editor · 自由软件 · 修改前请备份", 0, Centred },
+};
+
+// The game settings, row by row.
+constexpr ControlRow GameOptionRows[] = {
+    { "Label2", 0, Kind::Label, InFrame2, 120, 315, 540, 240, "分辨率", 25 },
+    { "JJJ", 0, Kind::TextBox, InFrame2, 795, 240, 990, 270, "0", 16, Centred },
+    { "Label12", NoIndex, Kind::Label, InFrame2, 1800, 240, 255, 255, " X", 18 },
+    { "JJJ", 1, Kind::TextBox, InFrame2, 2070, 240, 990, 270, "0", 15, Centred },
+
+    { "Label6", NoIndex, Kind::Label, InFrame2, 120, 600, 735, 255, "阴影0-5", 24 },
+    { "Text1", NoIndex, Kind::TextBox, InFrame2, 840, 600, 855, 270, "Text1", 14, Plain, 1 },
+    { "Check2", NoIndex, Kind::CheckBox, InFrame2, 1800, 600, 1335, 375, "缩略地图", 2 },
+    { "Check7", NoIndex, Kind::CheckBox, InFrame2, 3360, 600, 1095, 375, "音效开关", 7 },
+
+    { "Label7", NoIndex, Kind::Label, InFrame2, 120, 960, 735, 375, "鼠标1-10", 23 },
+    { "Text2", NoIndex, Kind::TextBox, InFrame2, 840, 960, 855, 270, "Text2", 13, Plain, 2 },
+    { "Check3", NoIndex, Kind::CheckBox, InFrame2, 1800, 960, 1095, 375, "画面抖动", 3 },
+    { "Check8", NoIndex, Kind::CheckBox, InFrame2, 3360, 960, 1095, 375, "音乐开关", 8 },
+
+    { "Label8", NoIndex, Kind::Label, InFrame2, 120, 1320, 735, 375, "热键1-10", 22 },
+    { "Text3", NoIndex, Kind::TextBox, InFrame2, 840, 1320, 855, 270, "Text3", 12, Plain, 2 },
+    { "Check6", NoIndex, Kind::CheckBox, InFrame2, 1800, 1320, 1095, 375, "FX开关", 6 },
+
+    { "Label9", NoIndex, Kind::Label, InFrame2, 120, 1680, 735, 375, "音乐大小", 21 },
+    { "Text9", NoIndex, Kind::TextBox, InFrame2, 840, 1680, 855, 270, "Text9", 11, Plain, 3 },
+    { "Check4", NoIndex, Kind::CheckBox, InFrame2, 1800, 1680, 2655, 375, "HW CURSOR(不建议开启)", 4 },
+
+    { "Label10", NoIndex, Kind::Label, InFrame2, 120, 2040, 735, 255, "音效大小", 20 },
+    { "Text10", NoIndex, Kind::TextBox, InFrame2, 840, 2040, 855, 270, "Text10", 10, Plain, 3 },
+    { "Check5", NoIndex, Kind::CheckBox, InFrame2, 1800, 2040, 2655, 375, "VBlank   (不建议开启)", 5 },
+
+    { "Label11", NoIndex, Kind::Label, InFrame2, 120, 2400, 735, 255, "FX大小", 19 },
+    { "Text11", NoIndex, Kind::TextBox, InFrame2, 840, 2400, 855, 270, "Text11", 9, Plain, 3 },
+    // The status line.
+    { "Label1", NoIndex, Kind::Label, InFrame2, 1800, 2520, 2700, 240,
+      "本程序会直接保存，请注意备份！", 17, RightAligned | Transparent },
+};
+
+// The language choice; Czech and Slovak were never translated.
+constexpr ControlRow LanguageRows[] = {
+    { "Option2", NoIndex, Kind::OptionButton, InFrame3, 240, 240, 1215, 495, "简体中文", 94 },
+    { "Option3", NoIndex, Kind::OptionButton, InFrame3, 1320, 240, 1215, 495, "English", 95 },
+    { "Option4", NoIndex, Kind::OptionButton, InFrame3, 2400, 240, 1215, 495, "Czech", 96, Invisible },
+    { "Option5", NoIndex, Kind::OptionButton, InFrame3, 3480, 240, 975, 495, "Slovak", 97, Invisible },
+};
+
+// Left over from the mission editor, below the bottom edge of the window.
+constexpr ControlRow StashRows[] = {
+    { "Label3", NoIndex, Kind::Label, OnWindow, 240, 7920, 5655, 255,
+      "阴影0-5       鼠标1-10     热键1-10     地图缩略图    抖动开关", 91 },
+    { "Text4", NoIndex, Kind::TextBox, OnWindow, 3840, 8160, 855, 270, "Text4", 33 },
+    { "Text5", NoIndex, Kind::TextBox, OnWindow, 5040, 8160, 855, 270, "Text5", 32 },
+    { "Label4", NoIndex, Kind::Label, OnWindow, 240, 8520, 5655, 255,
+      "HW CURSOR     VBlank       未知数值      音乐大小     音效大小", 90 },
+    { "Text6", NoIndex, Kind::TextBox, OnWindow, 240, 8760, 855, 270, "Text6", 31 },
+    { "Text7", NoIndex, Kind::TextBox, OnWindow, 1440, 8760, 855, 270, "Text7", 30 },
+    { "Text8", NoIndex, Kind::TextBox, OnWindow, 2640, 8760, 855, 270, "Text8", 29 },
+    { "Label5", NoIndex, Kind::Label, OnWindow, 240, 9120, 5655, 255,
+      "FX大小        音乐开关     音效开关      FX开关", 89 },
+    { "Text12", NoIndex, Kind::TextBox, OnWindow, 1440, 9360, 855, 270, "Text12", 28 },
+    { "Text13", NoIndex, Kind::TextBox, OnWindow, 2640, 9360, 855, 270, "Text13", 27 },
+    { "Text14", NoIndex, Kind::TextBox, OnWindow, 3840, 9360, 855, 270, "Text14", 26 },
+
+    // The time limit.
+    { "Frame1", 4, Kind::Frame, OnWindow, 315, 10875, 7215, 690, "时间限制", 54 },
+    { "Check1", NoIndex, Kind::CheckBox, InFrame1(4), 150, 300, 1065, 240, "时间限制", 59 },
+    { "TT", NoIndex, Kind::TextBox, InFrame1(4), 1200, 250, 615, 270, "", 58, Centred | Disabled },
+    { "Option1", 0, Kind::OptionButton, InFrame1(4), 2325, 300, 1065, 240, "任务完成", 57, Disabled },
+    { "Option1", 1, Kind::OptionButton, InFrame1(4), 3675, 300, 1065, 240, "任务失败", 56, Disabled },
+    { "Option1", 2, Kind::OptionButton, InFrame1(4), 4920, 300, 2190, 240,
+      "援军到达(如果有的话)", 55, Disabled },
+    { "Label2", 12, Kind::Label, InFrame1(4), 1875, 300, 540, 240, "分钟", 60, Disabled },
+
+    { "Frame1", 0, Kind::Frame, OnWindow, 240, 11640, 3540, 1290, "", 83 },
+    { "YYY", 0, Kind::TextBox, InFrame1(0), 1125, 900, 990, 270, "0", 85, Centred },
+    { "YYY", 1, Kind::TextBox, InFrame1(0), 2400, 900, 990, 270, "0", 84, Centred },
+    { "Label2", 1, Kind::Label, InFrame1(0), 75, 975, 915, 240, "3", 88 },
+    { "Label2", 2, Kind::Label, InFrame1(0), 1320, 240, 540, 240, "1", 87 },
+    { "Label2", 3, Kind::Label, InFrame1(0), 2700, 225, 540, 240, "2", 86 },
+
+    // Flying saucers.
+    { "Frame1", 1, Kind::Frame, OnWindow, 3960, 11880, 3540, 1290, "飞碟", 74 },
+    { "Disk", 0, Kind::CheckBox, InFrame1(1), 1050, 525, 1140, 240, "可以生产", 78 },
+    { "Disk", 1, Kind::CheckBox, InFrame1(1), 2400, 525, 1065, 240, "可以生产", 77 },
+    { "M255", 20, Kind::TextBox, InFrame1(1), 1050, 900, 990, 270, "0", 76, Centred },
+    { "M255", 21, Kind::TextBox, InFrame1(1), 2400, 900, 990, 270, "0", 75, Centred },
+    { "Label2", 4, Kind::Label, InFrame1(1), 1275, 225, 540, 240, "玩家", 82 },
+    { "Label2", 5, Kind::Label, InFrame1(1), 2625, 225, 540, 240, "电脑", 81 },
+    { "Label2", 6, Kind::Label, InFrame1(1), 150, 525, 915, 240, "可否生产：", 80 },
+    { "Label2", 7, Kind::Label, InFrame1(1), 300, 900, 765, 240, "攻击力：", 79 },
+
+    // Aircraft counts: the computer's column left, the player's right.
+    { "Frame1", 2, Kind::Frame, OnWindow, 0, 13200, 3540, 2340, "空军数量", 34 },
+    { "M255", 0, Kind::TextBox, InFrame1(2), 1200, 525, 990, 270, "0", 44, Centred },
+    { "M255", 1, Kind::TextBox, InFrame1(2), 1200, 855, 990, 270, "0", 42, Centred },
+    { "M255", 2, Kind::TextBox, InFrame1(2), 1200, 1200, 990, 270, "0", 40, Centred },
+    { "M255", 3, Kind::TextBox, InFrame1(2), 1200, 1530, 990, 270, "0", 38, Centred },
+    { "M255", 4, Kind::TextBox, InFrame1(2), 1200, 1875, 990, 270, "0", 36, Centred },
+    { "M255", 5, Kind::TextBox, InFrame1(2), 2400, 525, 990, 270, "0", 43, Centred },
+    { "M255", 6, Kind::TextBox, InFrame1(2), 2400, 855, 990, 270, "0", 41, Centred },
+    { "M255", 7, Kind::TextBox, InFrame1(2), 2400, 1200, 990, 270, "0", 39, Centred },
+    { "M255", 8, Kind::TextBox, InFrame1(2), 2400, 1530, 990, 270, "0", 37, Centred },
+    { "M255", 9, Kind::TextBox, InFrame1(2), 2400, 1875, 990, 270, "0", 35, Centred },
+    { "Label", 12, Kind::Label, InFrame1(2), 450, 600, 720, 180, "轰炸机：", 47, AutoSize },
+    { "Label", 13, Kind::Label, InFrame1(2), 270, 945, 900, 180, "星体炸弹：", 48, AutoSize },
+    { "Label", 14, Kind::Label, InFrame1(2), 450, 1275, 720, 180, "运兵船：", 49, AutoSize },
+    { "Label", 15, Kind::Label, InFrame1(2), 90, 1620, 1080, 180, "连环轰炸机：", 50, AutoSize },
+    { "Label", 16, Kind::Label, InFrame1(2), 450, 1965, 720, 180, "战斗机：", 51, AutoSize },
+    { "Label2", 9, Kind::Label, InFrame1(2), 1650, 225, 540, 240, "玩家", 46 },
+    { "Label2", 8, Kind::Label, InFrame1(2), 2700, 225, 540, 240, "电脑", 45 },
+
+    // Turret limits.
+    { "Frame1", 3, Kind::Frame, OnWindow, 3840, 13200, 3540, 2340, "炮塔限制", 61 },
+    { "AirF", 0, Kind::CheckBox, InFrame1(3), 600, 525, 1140, 240, "防护大炮", 62 },
+    { "AirF", 1, Kind::CheckBox, InFrame1(3), 600, 862, 1140, 240, "防空设施", 63 },
+    { "AirF", 2, Kind::CheckBox, InFrame1(3), 600, 1199, 1140, 240, "离子炮塔", 64 },
+    { "AirF", 3, Kind::CheckBox, InFrame1(3), 600, 1536, 1140, 240, "莱德风暴", 65 },
+    { "AirF", 4, Kind::CheckBox, InFrame1(3), 600, 1875, 1140, 240, "集束炮塔", 66 },
+    { "AirF", 5, Kind::CheckBox, InFrame1(3), 2100, 525, 1140, 240, "防护大炮", 67 },
+    { "AirF", 6, Kind::CheckBox, InFrame1(3), 2100, 862, 1140, 240, "防空设施", 68 },
+    { "AirF", 7, Kind::CheckBox, InFrame1(3), 2100, 1199, 1140, 240, "离子炮塔", 69 },
+    { "AirF", 8, Kind::CheckBox, InFrame1(3), 2100, 1536, 1140, 240, "莱德风暴", 70 },
+    { "AirF", 9, Kind::CheckBox, InFrame1(3), 2100, 1875, 1140, 240, "集束炮塔", 71 },
+    { "Label2", 11, Kind::Label, InFrame1(3), 975, 225, 540, 240, "玩家", 72 },
+    { "Label2", 10, Kind::Label, InFrame1(3), 2400, 225, 540, 240, "电脑", 73 },
+};
+
+// In the order the containers are needed: a frame comes before its contents.
+constexpr std::pair<const ControlRow *, const ControlRow *> LayoutTables[] = {
+    { std::begin(WindowRows), std::end(WindowRows) },
+    { std::begin(GameOptionRows), std::end(GameOptionRows) },
+    { std::begin(LanguageRows), std::end(LanguageRows) },
+    { std::begin(StashRows), std::end(StashRows) },
+};
+
+constexpr int TwipsPerPixel = 15;
+
+int pixels(int twips)
+{
+    return qRound(double(twips) / TwipsPerPixel);
+}
+
+QRect placeOf(const ControlRow &row)
+{
+    return { pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height) };
+}
+
+Qt::Alignment horizontalAlignment(unsigned flags)
+{
+    if (flags & Centred)
+        return Qt::AlignHCenter;
+    if (flags & RightAligned)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+QWidget *makeLabel(const ControlRow &row, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    // The platform's labels keep their text at the top, however tall they are.
+    label->setAlignment(Qt::AlignTop | horizontalAlignment(row.flags));
+    label->setAutoFillBackground(!(row.flags & Transparent));
+    if (row.flags & Bordered) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+QWidget *makeTextBox(const ControlRow &row, const QString &text, QWidget *parent)
+{
+    auto *box = new TextBox(parent);
+    box->setTypingLimit(row.maxLength);
+    box->setText_(text);
+    box->setAlignment(Qt::AlignVCenter | horizontalAlignment(row.flags));
+    return box;
+}
+
+QWidget *makeImageBox(QWidget *parent)
+{
+    auto *image = new QLabel(parent);
+    image->setPixmap(QPixmap(QStringLiteral(":/banner.png")));
+    image->setScaledContents(true); // Stretch
+    return image;
+}
+
+QWidget *makeControl(const ControlRow &row, QWidget *parent)
+{
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case Kind::Label:
+        return makeLabel(row, text, parent);
+    case Kind::TextBox:
+        return makeTextBox(row, text, parent);
+    case Kind::CheckBox: {
+        auto *box = new CheckBox(parent);
+        box->setText(text);
+        return box;
+    }
+    case Kind::OptionButton: {
+        auto *option = new OptionButton(parent);
+        option->setText(text);
+        return option;
+    }
+    case Kind::Frame:
+        return new QGroupBox(text, parent);
+    case Kind::CommandButton:
+        return new QPushButton(text, parent);
+    case Kind::ImageBox:
+        return makeImageBox(parent);
+    }
+    return nullptr;
+}
+
+bool takesFocus(Kind kind)
+{
+    return kind == Kind::TextBox || kind == Kind::CheckBox || kind == Kind::OptionButton
+            || kind == Kind::CommandButton;
+}
+
+} // namespace
+
 void Money::buildControls()
 {
+    initResources();
+
     setWindowTitle(QStringLiteral("分辨率及游戏设置编辑器-Steam版"));
+    // A fixed single border: minimize and close, no maximize, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(320, 440);
-    auto add = [this](const char *name, int index, QWidget *widget) {
-        widget->setObjectName(key(name, index));
-        controls_.insert(widget->objectName(), widget);
+
+    std::vector<std::pair<int, QWidget *>> byTab;
+    for (const auto &[first, last] : LayoutTables) {
+        for (const ControlRow *row = first; row != last; ++row) {
+            QWidget *parent = row->container.name
+                    ? &control(row->container.name, row->container.index)
+                    : this;
+            QWidget *widget = makeControl(*row, parent);
+            widget->setObjectName(key(row->name, row->index));
+            widget->setGeometry(placeOf(*row));
+            if (row->flags & AutoSize)
+                widget->adjustSize();
+            if (row->flags & Disabled)
+                widget->setEnabled(false);
+            if (row->flags & Invisible)
+                widget->hide();
+            if (!takesFocus(row->kind))
+                widget->setFocusPolicy(Qt::NoFocus);
+            controls_.insert(widget->objectName(), widget);
+            if (row->tab != NoTab)
+                byTab.emplace_back(row->tab, widget);
+        }
+    }
+
+    std::sort(byTab.begin(), byTab.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    QWidget *previous = nullptr;
+    for (const auto &[tab, widget] : byTab) {
         tabOrder_ << widget;
-    };
-    add("Command1", ControlRef::NoIndex, new QPushButton(QStringLiteral("打开cfg文件"), this));
-    add("Command2", ControlRef::NoIndex, new QPushButton(QStringLiteral("保存"), this));
-    add("Option2", ControlRef::NoIndex, new OptionButton(this));
-    add("Option3", ControlRef::NoIndex, new OptionButton(this));
-    add("Check1", ControlRef::NoIndex, new CheckBox(this));
-    add("Text15", ControlRef::NoIndex, new TextBox(this));
-    add("Label1", ControlRef::NoIndex, new QLabel(this));
-    add("SS", ControlRef::NoIndex, new QLabel(this));
-    for (const CfgField &field : CfgFields) {
-        if (field.kind == FieldKind::Check)
-            add(field.control.name, field.control.index, new CheckBox(this));
-        else
-            add(field.control.name, field.control.index, new TextBox(this));
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        // Disabled and hidden controls stay in the chain; Qt passes over
+        // them while they cannot take the focus.
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
     }
 }
