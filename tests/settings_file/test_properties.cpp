@@ -1,0 +1,249 @@
+// Properties of open and save over many generated files, at the data layer,
+// in the steps the window takes: read, check and swap on open; decode all
+// sixteen rows; on save encode all sixteen before any byte changes, then
+// apply, then store.
+
+#include "cfg_error.h"
+#include "cfg_fields.h"
+#include "cfg_image.h"
+#include "temp_files.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int FileCount = 300;
+constexpr int SwitchOffsets[] = { 24, 25, 26, 27, 48, 52, 56 };
+
+using Rows = std::array<FieldValue, CfgFields.size()>;
+
+struct Generated
+{
+    QByteArray bytes;
+    bool showable; // 57 bytes or more and every switch byte 0, 1 or 2
+};
+
+class Generator
+{
+public:
+    explicit Generator(unsigned seed) : random_(seed) { }
+
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+
+    // Mostly files the window shows (57 bytes to 4 KiB); now and then one of
+    // 50 to 56 bytes or one with a switch byte above 2, which it refuses.
+    Generated file()
+    {
+        const bool tooShortForFields = chance(4);
+        const int length = tooShortForFields ? between(50, 56) : between(57, 4096);
+        QByteArray bytes(length, '\0');
+        for (char &byte : bytes)
+            byte = char(between(0, 255));
+        for (int offset : SwitchOffsets) {
+            if (offset < length)
+                bytes[offset] = char(between(0, 2));
+        }
+        bool showable = !tooShortForFields;
+        if (showable && chance(8)) {
+            bytes[SwitchOffsets[between(0, 6)]] = char(between(3, 255));
+            showable = false;
+        }
+        return { bytes, showable };
+    }
+
+    // A text a player might leave in a box: numbers with signs, periods,
+    // exponents, blanks and stray letters, not all of them storable.
+    QString text()
+    {
+        std::string text;
+        if (chance(30))
+            text += "+- "[between(0, 2)];
+        for (int i = between(0, 7); i > 0; --i)
+            text += char('0' + between(0, 9));
+        if (chance(20))
+            text += '.' + std::to_string(between(0, 999));
+        if (chance(10))
+            text += 'e' + std::to_string(between(-3, 9));
+        if (chance(15))
+            text.insert(std::size_t(between(0, int(text.size()))), chance(50) ? " " : "\t");
+        if (chance(10))
+            text += "ab,"[between(0, 2)];
+        return QString::fromStdString(text);
+    }
+
+    int row() { return between(0, int(CfgFields.size()) - 1); }
+
+private:
+    std::mt19937 random_;
+};
+
+// The open command: the new image replaces the old one only when it can be
+// shown in full.
+LoadResult openCfg(CfgImage &CfgData, QString &CfgPath, const QString &path)
+{
+    return LoadCfgFile(CfgData, CfgPath, path,
+                       [](const CfgImage &image) { return !CheckCfgFields(image); });
+}
+
+Rows decodeAll(const CfgImage &image)
+{
+    Rows rows;
+    for (int row = 0; row < int(rows.size()); ++row)
+        rows[std::size_t(row)] = DecodeField(image, row);
+    return rows;
+}
+
+// The save command. Returns false, with the image untouched and nothing
+// written, when some row cannot be encoded.
+bool saveAll(CfgImage &CfgData, const QString &CfgPath, const Rows &rows)
+{
+    std::array<FieldBytes, CfgFields.size()> encoded{};
+    try {
+        for (int row = 0; row < int(rows.size()); ++row)
+            encoded[std::size_t(row)] = EncodeFieldBytes(CfgData, row, rows[std::size_t(row)]);
+    } catch (const CfgError &error) {
+        EXPECT_EQ(error.kind(), CfgErrorKind::Overflow) << error.what();
+        return false;
+    }
+    for (const FieldBytes &bytes : encoded)
+        ApplyFieldBytes(CfgData, bytes);
+    StoreCfgFile(CfgData, CfgPath);
+    return true;
+}
+
+// What the field of row keeps of value after a successful encode, as the
+// bytes that the file should then hold.
+QByteArray withField(QByteArray bytes, int row, qint32 value)
+{
+    const CfgField &field = CfgFields[std::size_t(row)];
+    const quint32 stored = value < 0 ? 0u : quint32(value); // negatives that pass store zeros
+    bytes[field.offset] = char(stored & 0xFF);
+    if (field.width == 2)
+        bytes[field.offset + 1] = char((stored >> 8) & 0xFF);
+    return bytes;
+}
+
+struct Opened
+{
+    TempFiles files;
+    QString earlierPath = files.write("earlier.cfg", patternedCfg(64));
+    CfgImage CfgData;
+    QString CfgPath;
+
+    Opened() { EXPECT_EQ(openCfg(CfgData, CfgPath, earlierPath), LoadResult::Accepted); }
+};
+
+} // namespace
+
+TEST(OpenSaveProperties, UneditedSaveIsTheIdentityAndRefusalsKeepTheEarlierFile)
+{
+    Generator generate(20240611);
+    int refused = 0;
+    for (int i = 0; i < FileCount && !HasFailure(); ++i) {
+        SCOPED_TRACE(i);
+        Opened state;
+        const Generated file = generate.file();
+        const QString path = state.files.write("game.cfg", file.bytes);
+
+        const LoadResult result = openCfg(state.CfgData, state.CfgPath, path);
+        EXPECT_EQ(TempFiles::read(path), file.bytes); // opening never writes
+        if (!file.showable) {
+            ++refused;
+            EXPECT_EQ(result, LoadResult::Refused);
+            EXPECT_EQ(state.CfgData.bytes(), patternedCfg(64));
+            EXPECT_EQ(state.CfgPath, state.earlierPath);
+            continue;
+        }
+        ASSERT_EQ(result, LoadResult::Accepted);
+        EXPECT_EQ(state.CfgPath, path);
+
+        EXPECT_TRUE(saveAll(state.CfgData, state.CfgPath, decodeAll(state.CfgData)));
+        EXPECT_EQ(state.CfgData.bytes(), file.bytes);
+        EXPECT_EQ(TempFiles::read(path), file.bytes);
+    }
+    EXPECT_GT(refused, 10); // the generator does make both kinds
+}
+
+TEST(OpenSaveProperties, OneEditChangesOnlyItsOwnBytes)
+{
+    Generator generate(7);
+    int stored = 0;
+    for (int i = 0; i < FileCount && !HasFailure(); ++i) {
+        SCOPED_TRACE(i);
+        Opened state;
+        Generated file = generate.file();
+        while (!file.showable)
+            file = generate.file();
+        const QString path = state.files.write("game.cfg", file.bytes);
+        ASSERT_EQ(openCfg(state.CfgData, state.CfgPath, path), LoadResult::Accepted);
+
+        Rows rows = decodeAll(state.CfgData);
+        const int row = generate.row();
+        qint32 value = 0;
+        if (CfgFields[std::size_t(row)].kind == FieldKind::Check) {
+            value = generate.between(0, 2);
+            rows[std::size_t(row)] = FieldValue::check(qint16(value));
+        } else {
+            const QString text = generate.text();
+            SCOPED_TRACE(text.toStdString());
+            rows[std::size_t(row)] = FieldValue::number(text);
+            try {
+                value = RoundToLong(ParseNumber(text));
+            } catch (const CfgError &) {
+                value = -1; // as unstorable as the text
+            }
+        }
+        SCOPED_TRACE(row);
+
+        if (!saveAll(state.CfgData, state.CfgPath, rows)) {
+            EXPECT_TRUE(value < 0 && value % 16777216 != 0) << value;
+            EXPECT_EQ(state.CfgData.bytes(), file.bytes);
+            EXPECT_EQ(TempFiles::read(path), file.bytes);
+            continue;
+        }
+        ++stored;
+        const QByteArray expected = withField(file.bytes, row, value);
+        EXPECT_EQ(state.CfgData.bytes(), expected);
+        EXPECT_EQ(TempFiles::read(path), expected);
+    }
+    EXPECT_GT(stored, FileCount / 2);
+}
+
+TEST(OpenSaveProperties, FailedSaveLeavesTheFileAndTheImage)
+{
+    const char *const unstorable[] = { "-1", "-256", "-65536", "-0.6", "2147483648",
+                                       "-2147483649", "1e10", "-7e6" };
+    Generator generate(99);
+    for (int i = 0; i < FileCount && !HasFailure(); ++i) {
+        SCOPED_TRACE(i);
+        Opened state;
+        Generated file = generate.file();
+        while (!file.showable)
+            file = generate.file();
+        const QString path = state.files.write("game.cfg", file.bytes);
+        ASSERT_EQ(openCfg(state.CfgData, state.CfgPath, path), LoadResult::Accepted);
+
+        // Storable edits in other rows, before and after the failing one,
+        // must not reach the image either.
+        Rows rows = decodeAll(state.CfgData);
+        for (int row = 0; row < int(rows.size()); ++row) {
+            if (CfgFields[std::size_t(row)].kind == FieldKind::Number && generate.chance(50))
+                rows[std::size_t(row)] = FieldValue::number(QString::number(generate.between(0, 70000)));
+        }
+        int failing = generate.row();
+        while (CfgFields[std::size_t(failing)].kind != FieldKind::Number)
+            failing = generate.row();
+        const char *text = unstorable[generate.between(0, int(std::size(unstorable)) - 1)];
+        SCOPED_TRACE(text);
+        rows[std::size_t(failing)] = FieldValue::number(QString::fromLatin1(text));
+
+        EXPECT_FALSE(saveAll(state.CfgData, state.CfgPath, rows));
+        EXPECT_EQ(state.CfgData.bytes(), file.bytes);
+        EXPECT_EQ(TempFiles::read(path), file.bytes);
+    }
+}
