@@ -1,0 +1,359 @@
+// What the disk and the system can do to the editor, on real files: the file
+// changed or taken away between open and save, a full device, a write that
+// stops part-way, and two copies started at once. CI runs as root, so every
+// fault here is one that holds for root too (no permission bits).
+
+#include "editor_fixture.h"
+
+#include "cfg_error.h"
+#include "qt_platform.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// Run as a copy of the program for the two-copies case: the test binary
+// starts itself with this variable set, and the copy answers the
+// previous-instance test once told to go, then holds its lock until its
+// input closes. This runs before main, so it needs no test framework.
+const char *const ProbeVariable = "CFG_FAULTS_INSTANCE_PROBE";
+
+[[maybe_unused]] const bool probeRan = [] {
+    if (!std::getenv(ProbeVariable))
+        return false;
+    {
+        QtPlatform platform;
+        std::string line;
+        std::getline(std::cin, line); // "go"
+        std::cout << (platform.PrevInstance() ? "second" : "first") << std::endl;
+        while (std::getline(std::cin, line)) { }
+    }
+    std::_Exit(0);
+}();
+
+const QString Saved = QStringLiteral("保存完毕！");
+const QString SaveFailed = QStringLiteral("文件没有保存成功！");
+
+// The file as opened, and as it is meant to be saved after the edit that
+// every case makes (the music volume, 80, at offset 36).
+QByteArray openedBytes(int length = 64)
+{
+    return patternedCfg(length);
+}
+
+QByteArray editedBytes(int length = 64)
+{
+    QByteArray bytes = patternedCfg(length);
+    bytes[36] = char(80);
+    return bytes;
+}
+
+void resize(const QString &path, qint64 length)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(length));
+}
+
+void expectSaveToldAsFailed(Editor &editor, const QString &path, const QString &reason)
+{
+    const QStringList prompts = editor.platform.boxPrompts();
+    ASSERT_EQ(prompts.size(), 2); // the start-up warning, then the failure
+    EXPECT_TRUE(prompts[1].startsWith(SaveFailed)) << prompts[1].toStdString();
+    EXPECT_TRUE(prompts[1].contains(path)) << prompts[1].toStdString();
+    EXPECT_TRUE(prompts[1].contains(reason)) << prompts[1].toStdString();
+    EXPECT_FALSE(editor.platform.HasEnded());
+    EXPECT_NE(editor.status(), Saved);
+    EXPECT_FALSE(editor.window.Timer1.isActive());
+    // Nothing is lost: the edit stays in its box and in the image.
+    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
+    EXPECT_EQ(editor.window.CfgData.bytes(), editedBytes());
+}
+
+// A tmpfs of a few pages, for a disk that really fills up. Mounting needs
+// root (or the capability); elsewhere the case is skipped and the partial
+// write is shown on a device instead (PartialWrite below).
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &where, int kib) : where_(where)
+    {
+        QDir().mkpath(where);
+        const QByteArray options = "size=" + QByteArray::number(kib) + "k";
+        if (::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0,
+                    options.constData())
+            == 0) {
+            mounted_ = true;
+        } else {
+            error_ = QString::fromLocal8Bit(std::strerror(errno));
+        }
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(where_).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString error() const { return error_; }
+
+private:
+    QString where_;
+    bool mounted_ = false;
+    QString error_;
+};
+
+// A device that takes at most limit bytes, then fails as a full disk would.
+class FillingDevice : public QIODevice
+{
+public:
+    explicit FillingDevice(qint64 limit) : limit_(limit) { open(QIODevice::WriteOnly); }
+    QByteArray taken;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 room = std::min<qint64>(length, limit_ - taken.size());
+        if (room <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        taken.append(data, qsizetype(std::min<qint64>(room, 100))); // a little at a time
+        return std::min<qint64>(room, 100);
+    }
+
+private:
+    qint64 limit_;
+};
+
+} // namespace
+
+// Between open and save the file is changed or taken away, then the player
+// saves; a save that fails is told, loses nothing, and succeeds once the
+// fault is cleared.
+TEST(Faults, DiskChangesBetweenOpenAndSave)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &file, const QString &folder)> fault;
+        const char *reason; // empty when the save goes through
+        std::function<void(const QString &file, const QString &folder)> clear;
+        QByteArray savedBytes;
+    } cases[] = {
+        { "file deleted", [](const QString &file, const QString &) { QFile::remove(file); }, "",
+          {}, editedBytes() },
+        { "file shrunk", [](const QString &file, const QString &) { resize(file, 10); }, "", {},
+          editedBytes() },
+        { "file grown",
+          [](const QString &file, const QString &) {
+              QFile grow(file);
+              ASSERT_TRUE(grow.open(QIODevice::Append));
+              grow.write("tail");
+          },
+          "", {}, editedBytes() + "tail" },
+        { "folder in place of the file",
+          [](const QString &file, const QString &) {
+              QFile::remove(file);
+              QDir().mkpath(file);
+          },
+          "文件夹", [](const QString &file, const QString &) { QDir().rmdir(file); },
+          editedBytes() },
+        { "path in a missing folder",
+          [](const QString &, const QString &folder) { QDir(folder).removeRecursively(); },
+          "No such file or directory",
+          [](const QString &, const QString &folder) { QDir().mkpath(folder); }, editedBytes() },
+        { "full device in place of the file",
+          [](const QString &file, const QString &) {
+              QFile::remove(file);
+              QFile::link(QStringLiteral("/dev/full"), file);
+          },
+          "No space left on device", [](const QString &file, const QString &) { QFile::remove(file); },
+          editedBytes() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFiles files;
+        const QString folder = files.path("game");
+        QDir().mkpath(folder);
+        const QString path = files.write("game/game.cfg", openedBytes());
+        Editor editor;
+        ASSERT_TRUE(editor.start(path));
+        editor.text("Text9").setText(QStringLiteral("80"));
+
+        c.fault(path, folder);
+        EXPECT_TRUE(editor.save());
+
+        if (!*c.reason) {
+            EXPECT_EQ(editor.platform.boxPrompts().size(), 1);
+            EXPECT_EQ(editor.status(), Saved);
+            EXPECT_EQ(TempFiles::read(path), c.savedBytes);
+            continue;
+        }
+        expectSaveToldAsFailed(editor, path, QString::fromUtf8(c.reason));
+        EXPECT_FALSE(QFileInfo(path).isFile()); // the failing save made no file
+
+        c.clear(path, folder);
+        EXPECT_TRUE(editor.save());
+        EXPECT_EQ(editor.status(), Saved);
+        EXPECT_EQ(TempFiles::read(path), c.savedBytes);
+    }
+}
+
+// The open button at a path that cannot be read leaves the loaded file, its
+// edits and the disk as they were.
+TEST(Faults, UnreadablePathsOnOpenKeepTheLoadedFile)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", openedBytes());
+    QDir().mkpath(files.path("folder.cfg"));
+    const struct
+    {
+        QString path;
+        const char *prompt;
+    } cases[] = {
+        { files.path("missing/game.cfg"), "无法读取文件！" },
+        { files.path("folder.cfg"), "无法读取文件！" },
+        { QStringLiteral("/dev/full"), "文件长度太小！" }, // a device has no length
+    };
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    editor.text("Text9").setText(QStringLiteral("80"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_TRUE(editor.open(c.path));
+        EXPECT_TRUE(editor.platform.boxPrompts().constLast().startsWith(QString::fromUtf8(c.prompt)))
+                << editor.platform.boxPrompts().constLast().toStdString();
+        EXPECT_FALSE(editor.platform.HasEnded());
+        EXPECT_EQ(editor.window.CfgPath, path);
+        EXPECT_EQ(editor.window.CfgData.bytes(), openedBytes());
+        EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(files.path("missing")));
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(TempFiles::read(path), editedBytes());
+}
+
+// A disk that fills up part-way through the save: the file then holds the
+// first bytes of the image that fitted, the player is told how many, and a
+// save after space is freed writes the whole image.
+TEST(Faults, DiskFullPartWayThroughTheSave)
+{
+    TempFiles files;
+    const QString mountPoint = files.path("small");
+    SmallDisk disk(mountPoint, 16);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error().toStdString();
+
+    constexpr int Length = 12 * 1024;
+    const QString path = files.write("small/game.cfg", openedBytes(Length));
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    editor.text("Text9").setText(QStringLiteral("80"));
+
+    // Emptied on disk, and all but 8 KiB of the disk taken by another file.
+    resize(path, 0);
+    const QString filler = files.write("small/filler", QByteArray(8 * 1024, 'f'));
+    EXPECT_TRUE(editor.save());
+
+    const QString prompt = editor.platform.boxPrompts().constLast();
+    EXPECT_TRUE(prompt.startsWith(SaveFailed)) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("8192 / 12288"))) << prompt.toStdString();
+    EXPECT_NE(editor.status(), Saved);
+    EXPECT_EQ(TempFiles::read(path), editedBytes(Length).left(8 * 1024));
+
+    QFile::remove(filler);
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), Saved);
+    EXPECT_EQ(TempFiles::read(path), editedBytes(Length));
+}
+
+// Where no small disk can be mounted, a device that fills up after N bytes
+// shows what a partial write leaves: the first N bytes of the image, and an
+// error that says how far it got.
+TEST(Faults, PartialWriteLeavesAPrefixAndSaysHowFar)
+{
+    const CfgImage image(editedBytes(1000));
+    FillingDevice device(300);
+    try {
+        WriteCfgImage(device, image);
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const CfgError &error) {
+        EXPECT_EQ(error.kind(), CfgErrorKind::FileError);
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("300 / 1000"))) << error.what();
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("No space left on device")));
+    }
+    EXPECT_EQ(device.taken, image.bytes().left(300));
+}
+
+// Copies started at the same instant, each on the real platform with one
+// shared runtime folder: exactly one goes on. A copy that was killed while
+// it held the lock does not keep the next one out.
+TEST(Faults, CopiesStartedAtOnce)
+{
+    QTemporaryDir runtime; // 0700, as the runtime folder must be
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(ProbeVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+    const auto startCopy = [&](QProcess &copy) {
+        copy.setProcessEnvironment(environment);
+        copy.start(QCoreApplication::applicationFilePath(), {});
+        return copy.waitForStarted();
+    };
+    const auto answer = [](QProcess &copy) {
+        while (!copy.canReadLine() && copy.waitForReadyRead(10000)) { }
+        return QString::fromLatin1(copy.readLine()).trimmed();
+    };
+
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        QProcess copies[2];
+        for (QProcess &copy : copies)
+            ASSERT_TRUE(startCopy(copy));
+        for (QProcess &copy : copies)
+            copy.write("go\n");
+        QStringList answers;
+        for (QProcess &copy : copies)
+            answers << answer(copy);
+        answers.sort();
+        EXPECT_EQ(answers, QStringList({ "first", "second" }));
+        for (QProcess &copy : copies) {
+            copy.closeWriteChannel();
+            EXPECT_TRUE(copy.waitForFinished(10000));
+        }
+    }
+
+    QProcess crashed;
+    ASSERT_TRUE(startCopy(crashed));
+    crashed.write("go\n");
+    EXPECT_EQ(answer(crashed), QStringLiteral("first"));
+    crashed.kill(); // it leaves its lock file behind
+    crashed.waitForFinished(10000);
+    QProcess next;
+    ASSERT_TRUE(startCopy(next));
+    next.write("go\n");
+    EXPECT_EQ(answer(next), QStringLiteral("first"));
+    next.closeWriteChannel();
+    EXPECT_TRUE(next.waitForFinished(10000));
+}
