@@ -18,6 +18,8 @@ if(UNIX AND NOT APPLE)
     set(CFG_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/cfg-editor.svg
             DESTINATION ${CFG_ICON_DIR}/scalable/apps)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+            DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
     foreach(size 48 256)
         install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${size}/cfg-editor.png
                 DESTINATION ${CFG_ICON_DIR}/${size}x${size}/apps)

@@ -8,6 +8,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
+    // Lets a Wayland desktop match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/cfg-editor.png")));
 
     QtPlatform platform;
