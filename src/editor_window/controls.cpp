@@ -83,3 +83,10 @@ void OptionButton::setValue(bool value)
     setChecked(false);
     setAutoExclusive(exclusive);
 }
+
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    // QAbstractButton takes the Tab stop from the other buttons of a group
+    // whenever one of them gets the focus; the window's tab order keeps them.
+    QWidget::focusInEvent(event);
+}

@@ -45,7 +45,8 @@ protected:
 };
 
 // An option button of a group (the other option buttons in its container).
-// Unlike a plain QRadioButton it can be cleared by the program.
+// Unlike a plain QRadioButton it can be cleared by the program, and every
+// option of a group is a Tab stop of its own.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -54,4 +55,7 @@ public:
 
     bool Value() const { return isChecked(); }
     void setValue(bool value);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
 };
