@@ -14,13 +14,25 @@ void Platform::End(int exitCode)
     throw ProgramEnded{ exitCode };
 }
 
-void Platform::markEnded(int exitCode)
+void Platform::leaveIfEnded() const
 {
     if (ended_)
-        return;
+        throw ProgramEnded{ exitCode_ };
+}
+
+bool Platform::beginEnding(int exitCode)
+{
+    if (ended_)
+        return false;
     ended_ = true;
     exitCode_ = exitCode;
-    Quit(exitCode);
+    return true;
+}
+
+void Platform::markEnded(int exitCode)
+{
+    if (beginEnding(exitCode))
+        Quit(exitCode);
 }
 
 bool RunHandler(Platform &platform, const std::function<void()> &handler)
@@ -39,8 +51,10 @@ bool RunHandler(Platform &platform, const std::function<void()> &handler)
     } catch (const std::exception &error) {
         unhandled = QString::fromLocal8Bit(error.what());
     }
-    platform.ReportUnhandledError(unhandled);
-    platform.markEnded(1);
+    if (platform.beginEnding(1)) {
+        platform.ReportUnhandledError(unhandled);
+        platform.Quit(1);
+    }
     return false;
 }
 

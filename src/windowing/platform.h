@@ -55,8 +55,16 @@ protected:
     // Stops the event loop (if one runs) once the program has ended.
     virtual void Quit(int exitCode) = 0;
 
+    // For a modal call that has just returned: a handler run while it was
+    // open may have ended the program, and then the handler that opened it
+    // must not go on either.
+    void leaveIfEnded() const;
+
 private:
     friend bool RunHandler(Platform &platform, const std::function<void()> &handler);
+    // The program counts as ended from here on, so no handler starts while
+    // the report of an unhandled error is still on screen.
+    bool beginEnding(int exitCode);
     void markEnded(int exitCode);
 
     bool ended_ = false;

@@ -16,6 +16,7 @@ void QtPlatform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString 
                                                         : QMessageBox::NoIcon,
                     title.isEmpty() ? AppTitle() : title, prompt, QMessageBox::Ok, window_);
     box.exec();
+    leaveIfEnded();
 }
 
 QString QtPlatform::QtFilter(const QString &filter)
@@ -33,8 +34,9 @@ QString QtPlatform::QtFilter(const QString &filter)
 QString QtPlatform::ShowOpenDialog(const QString &title, const QString &filter,
                                    const QString &initDir)
 {
-    return QDir::toNativeSeparators(
-            QFileDialog::getOpenFileName(window_, title, initDir, QtFilter(filter)));
+    const QString chosen = QFileDialog::getOpenFileName(window_, title, initDir, QtFilter(filter));
+    leaveIfEnded();
+    return QDir::toNativeSeparators(chosen);
 }
 
 QString QtPlatform::InstanceLockPath()
@@ -54,11 +56,17 @@ bool QtPlatform::PrevInstance()
         return false; // this copy already holds the lock
     auto lock = std::make_unique<QLockFile>(InstanceLockPath());
     // A lock left by a copy that crashed names a process that is gone; QLockFile
-    // then treats it as stale and takes it over.
-    if (!lock->tryLock(0))
-        return true;
-    instanceLock_ = std::move(lock);
-    return false;
+    // then treats it as stale and takes it over. Its age says nothing: a copy
+    // may run for hours. The native lock on the file keeps a live copy's lock
+    // in place anyway; no stale time keeps it so where that lock is missing.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        instanceLock_ = std::move(lock);
+        return false;
+    }
+    // Only a lock that another live copy holds means a copy is running; a
+    // lock that cannot be made at all must not keep the player out.
+    return lock->error() == QLockFile::LockFailedError;
 }
 
 QString QtPlatform::AppPath()

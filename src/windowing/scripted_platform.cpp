@@ -13,12 +13,14 @@ void ScriptedPlatform::record(const Call &call)
 void ScriptedPlatform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
 {
     record({ CallKind::MsgBox, prompt, title.isEmpty() ? AppTitle() : title, style, {}, {} });
+    leaveIfEnded();
 }
 
 QString ScriptedPlatform::ShowOpenDialog(const QString &title, const QString &filter,
                                          const QString &initDir)
 {
     record({ CallKind::OpenDialog, title, {}, MsgBoxStyle::OkOnly, filter, initDir });
+    leaveIfEnded();
     if (openAnswers.empty())
         return {};
     QString answer = openAnswers.front();

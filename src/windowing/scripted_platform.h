@@ -32,7 +32,9 @@ public:
     QString appPath = QStringLiteral("/opt/cfg-editor");
 
     // Run while a box or the dialog is open, to look at or act on the window
-    // as a player could not, before the modal call returns.
+    // as a player could not, before the modal call returns. When what it runs
+    // ends the program, the handler that opened the box goes no further, as
+    // on the real platform.
     std::function<void(const Call &)> whileModal;
 
     std::vector<Call> calls;

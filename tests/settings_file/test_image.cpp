@@ -1,0 +1,314 @@
+#include "cfg_fields.h"
+#include "cfg_image.h"
+#include "expect_cfg_error.h"
+#include "temp_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+namespace {
+
+// A device that takes at most chunk bytes per write and fails once it holds
+// capacity bytes, like a disk that fills up.
+class FillingDevice : public QIODevice
+{
+public:
+    FillingDevice(qint64 capacity, qint64 chunk) : capacity_(capacity), chunk_(chunk)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    QByteArray received;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        const qint64 room = capacity_ - received.size();
+        if (room <= 0) {
+            setErrorString(QStringLiteral("磁盘已满"));
+            return -1;
+        }
+        const qint64 taken = std::min({ len, room, chunk_ });
+        received.append(data, qsizetype(taken));
+        return taken;
+    }
+
+private:
+    qint64 capacity_;
+    qint64 chunk_;
+};
+
+// The data layer's state as the window holds it.
+struct Loaded
+{
+    CfgImage CfgData;
+    QString CfgPath;
+
+    LoadResult load(const QString &path, const CfgImageCheck &accept = {})
+    {
+        return LoadCfgFile(CfgData, CfgPath, path, accept);
+    }
+    void store() const { StoreCfgFile(CfgData, CfgPath); }
+};
+
+QByteArray randomCfg(int length, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random() % 256);
+    for (const CfgField &field : CfgFields) {
+        if (field.kind == FieldKind::Check)
+            bytes[field.offset] = char(quint8(bytes[field.offset]) % 3);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(Image, LoadAcceptsFilesFromFiftyBytesOn)
+{
+    struct Case
+    {
+        int length;
+        LoadResult result;
+    };
+    const Case cases[] = { { 0, LoadResult::TooShort },
+                           { 49, LoadResult::TooShort },
+                           { 50, LoadResult::Accepted },
+                           { 57, LoadResult::Accepted },
+                           { 100000, LoadResult::Accepted } };
+    TempFiles files;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.length);
+        const QByteArray bytes = patternedCfg(c.length);
+        const QString path = files.write(QStringLiteral("len%1.cfg").arg(c.length), bytes);
+        Loaded state;
+        ASSERT_EQ(state.load(path), c.result);
+        if (c.result == LoadResult::Accepted) {
+            EXPECT_EQ(state.CfgData.length(), c.length);
+            EXPECT_EQ(state.CfgData.bytes(), bytes);
+            EXPECT_EQ(state.CfgPath, path);
+        } else {
+            EXPECT_EQ(state.CfgData.length(), 0);
+            EXPECT_TRUE(state.CfgPath.isEmpty());
+        }
+        EXPECT_EQ(TempFiles::read(path), bytes); // a load never writes
+    }
+}
+
+TEST(Image, ARefusedFileLeavesImageAndPathAsTheyWere)
+{
+    TempFiles files;
+    const QByteArray first = patternedCfg(60);
+    const QString firstPath = files.write(QStringLiteral("first.cfg"), first);
+    const QByteArray shortBytes = patternedCfg(49);
+    const QString shortPath = files.write(QStringLiteral("short.cfg"), shortBytes);
+    const QByteArray refusedBytes = patternedCfg(70);
+    const QString refusedPath = files.write(QStringLiteral("refused.cfg"), refusedBytes);
+
+    Loaded state;
+    ASSERT_EQ(state.load(firstPath), LoadResult::Accepted);
+    state.CfgData.setByte(36, 99); // an edit not yet saved
+
+    int checked = 0;
+    const auto refuseAll = [&checked](const CfgImage &image) {
+        ++checked;
+        EXPECT_EQ(image.length(), 70);
+        return false;
+    };
+    EXPECT_EQ(state.load(shortPath, refuseAll), LoadResult::TooShort);
+    EXPECT_EQ(checked, 0);
+    EXPECT_EQ(state.load(refusedPath, refuseAll), LoadResult::Refused);
+    EXPECT_EQ(checked, 1);
+
+    QByteArray edited = first;
+    edited[36] = char(99);
+    EXPECT_EQ(state.CfgData.bytes(), edited);
+    EXPECT_EQ(state.CfgPath, firstPath);
+
+    // The next store goes to the file last accepted, never to a refused one.
+    state.store();
+    EXPECT_EQ(TempFiles::read(firstPath), edited);
+    EXPECT_EQ(TempFiles::read(shortPath), shortBytes);
+    EXPECT_EQ(TempFiles::read(refusedPath), refusedBytes);
+}
+
+TEST(Image, ASecondLoadReplacesLengthBytesAndPath)
+{
+    TempFiles files;
+    const QString longPath = files.write(QStringLiteral("long.cfg"), patternedCfg(80));
+    const QByteArray shorter = randomCfg(55, 1);
+    const QString shortPath = files.write(QStringLiteral("shorter.cfg"), shorter);
+    Loaded state;
+    ASSERT_EQ(state.load(longPath), LoadResult::Accepted);
+    ASSERT_EQ(state.load(shortPath, [](const CfgImage &) { return true; }),
+              LoadResult::Accepted);
+    EXPECT_EQ(state.CfgData.length(), 55);
+    EXPECT_EQ(state.CfgData.bytes(), shorter);
+    EXPECT_EQ(state.CfgPath, shortPath);
+}
+
+TEST(Image, LoadOfAMissingFileOrAFolderIsAFileErrorAndCreatesNothing)
+{
+    TempFiles files;
+    const QString loadedPath = files.write(QStringLiteral("loaded.cfg"), patternedCfg(57));
+    QDir(files.path({})).mkdir(QStringLiteral("folder.cfg"));
+    const QString missing = files.path(QStringLiteral("missing.cfg"));
+    const QString inMissingFolder = files.path(QStringLiteral("nowhere/missing.cfg"));
+
+    Loaded state;
+    ASSERT_EQ(state.load(loadedPath), LoadResult::Accepted);
+    for (const QString &path : { missing, inMissingFolder, files.path(QStringLiteral("folder.cfg")) }) {
+        SCOPED_TRACE(path.toStdString());
+        const CfgError error = expectCfgError(CfgErrorKind::FileError, [&] { state.load(path); });
+        EXPECT_TRUE(error.detail().contains(path));
+        EXPECT_EQ(state.CfgPath, loadedPath);
+        EXPECT_EQ(state.CfgData.bytes(), patternedCfg(57));
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_FALSE(QFileInfo::exists(files.path(QStringLiteral("nowhere"))));
+}
+
+TEST(Image, ByteAccessOutsideTheImageIsSubscriptOutOfRange)
+{
+    CfgImage empty;
+    CfgImage image(patternedCfg(50));
+    struct Case
+    {
+        CfgImage *image;
+        qint32 index;
+    };
+    const Case cases[] = { { &empty, 0 },  { &empty, -1 },  { &image, 50 },
+                           { &image, -1 }, { &image, std::numeric_limits<qint32>::max() },
+                           { &image, std::numeric_limits<qint32>::min() } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "length " << c.image->length() << ", index " << c.index);
+        expectCfgError(CfgErrorKind::SubscriptOutOfRange, [&] { c.image->byte(c.index); });
+        expectCfgError(CfgErrorKind::SubscriptOutOfRange, [&] { c.image->setByte(c.index, 1); });
+    }
+    EXPECT_EQ(image.bytes(), patternedCfg(50));
+    image.setByte(0, 200);
+    image.setByte(49, 201);
+    EXPECT_EQ(image.byte(0), 200);
+    EXPECT_EQ(image.byte(49), 201);
+}
+
+TEST(Image, StoreWritesTheImageInPlaceWhateverHappenedToTheFile)
+{
+    const QByteArray original = patternedCfg(60);
+    const QByteArray tail("bytes the editor never loaded");
+    struct Case
+    {
+        const char *name;
+        void (*change)(const QString &path, const QByteArray &tail);
+        bool keepsTail;
+    };
+    const Case cases[] = {
+        { "unchanged", [](const QString &, const QByteArray &) {}, false },
+        { "grown",
+          [](const QString &path, const QByteArray &tail) {
+              QFile file(path);
+              ASSERT_TRUE(file.open(QIODevice::Append));
+              file.write(tail);
+          },
+          true },
+        { "shrunk", [](const QString &path, const QByteArray &) { QFile::resize(path, 20); },
+          false },
+        { "emptied", [](const QString &path, const QByteArray &) { QFile::resize(path, 0); },
+          false },
+        { "deleted", [](const QString &path, const QByteArray &) { QFile::remove(path); },
+          false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFiles files;
+        Loaded state;
+        ASSERT_EQ(state.load(files.write(QStringLiteral("game.cfg"), original)),
+                  LoadResult::Accepted);
+        state.CfgData.setByte(0, 0xEE);
+        state.CfgData.setByte(59, 0xEF);
+        c.change(state.CfgPath, tail);
+
+        state.store();
+        const QByteArray expected = state.CfgData.bytes() + (c.keepsTail ? tail : QByteArray());
+        EXPECT_EQ(TempFiles::read(state.CfgPath), expected);
+        state.store(); // twice in a row writes the same bytes
+        EXPECT_EQ(TempFiles::read(state.CfgPath), expected);
+    }
+}
+
+TEST(Image, StoreWhereNoFileCanBeWrittenIsAFileError)
+{
+    TempFiles files;
+    Loaded state;
+    ASSERT_EQ(state.load(files.write(QStringLiteral("game.cfg"), patternedCfg(57))),
+              LoadResult::Accepted);
+    QDir(files.path({})).mkdir(QStringLiteral("folder.cfg"));
+    QStringList targets = { files.path(QStringLiteral("gone/game.cfg")),
+                            files.path(QStringLiteral("folder.cfg")) };
+    if (QFileInfo::exists(QStringLiteral("/dev/full")))
+        targets << QStringLiteral("/dev/full");
+    else
+        std::printf("/dev/full is missing: the full-disk case is not run\n");
+
+    for (const QString &target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const CfgError error =
+                expectCfgError(CfgErrorKind::FileError, [&] { StoreCfgFile(state.CfgData, target); });
+        EXPECT_TRUE(error.detail().contains(target));
+    }
+    EXPECT_FALSE(QFileInfo::exists(files.path(QStringLiteral("gone"))));
+}
+
+TEST(Image, WriteCfgImageNamesHowManyBytesADeviceTook)
+{
+    const CfgImage image(patternedCfg(57));
+    constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
+    struct Case
+    {
+        qint64 capacity;
+        qint64 chunk;
+    };
+    const Case cases[] = { { Unlimited, 1 }, { Unlimited, 7 }, { 57, 1000 },
+                           { 0, 1000 },      { 30, 7 },        { 56, 1000 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "capacity " << c.capacity << ", chunk " << c.chunk);
+        FillingDevice device(c.capacity, c.chunk);
+        if (c.capacity >= image.length()) {
+            WriteCfgImage(device, image);
+            EXPECT_EQ(device.received, image.bytes());
+            continue;
+        }
+        const CfgError error =
+                expectCfgError(CfgErrorKind::FileError, [&] { WriteCfgImage(device, image); });
+        EXPECT_TRUE(error.detail().contains(QString::number(c.capacity))) << error.detail().toStdString();
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("磁盘已满")));
+        EXPECT_EQ(device.received, image.bytes().left(qsizetype(c.capacity)));
+    }
+}
+
+TEST(Image, OpenAndSaveWithoutEditsRoundTripsTheFileByteForByte)
+{
+    TempFiles files;
+    unsigned seed = 0;
+    for (const int length : { 57, 58, 1000, 70000 }) {
+        SCOPED_TRACE(length);
+        const QByteArray bytes = randomCfg(length, ++seed);
+        Loaded state;
+        ASSERT_EQ(state.load(files.write(QStringLiteral("game%1.cfg").arg(length), bytes),
+                             [](const CfgImage &image) { return !CheckCfgFields(image); }),
+                  LoadResult::Accepted);
+        for (int row = 0; row < int(CfgFields.size()); ++row)
+            EncodeField(state.CfgData, row, DecodeField(state.CfgData, row));
+        state.store();
+        EXPECT_EQ(TempFiles::read(state.CfgPath), bytes);
+    }
+}

@@ -1,0 +1,363 @@
+#include "cfg_error.h"
+#include "platform.h"
+#include "qt_platform.h"
+#include "scripted_platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using CallKind = ScriptedPlatform::CallKind;
+
+std::vector<CallKind> kinds(const ScriptedPlatform &platform)
+{
+    std::vector<CallKind> found;
+    for (const ScriptedPlatform::Call &call : platform.calls)
+        found.push_back(call.kind);
+    return found;
+}
+
+// Points the user's runtime folder at a fresh private folder for one test.
+class PrivateRuntimeDir
+{
+public:
+    PrivateRuntimeDir() : previous_(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        EXPECT_TRUE(dir_.isValid());
+        EXPECT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner
+                                                               | QFileDevice::WriteOwner
+                                                               | QFileDevice::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
+    }
+    ~PrivateRuntimeDir() { qputenv("XDG_RUNTIME_DIR", previous_); }
+
+    QString path() const { return dir_.path(); }
+
+private:
+    QByteArray previous_;
+    QTemporaryDir dir_;
+};
+
+// Another copy of the program, played by this test binary running only the
+// LockHolder test below: it takes the single-copy lock and keeps it until
+// its input closes, or until it is killed.
+class OtherCopy
+{
+public:
+    OtherCopy()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process_.setProcessEnvironment(environment);
+        process_.start(QCoreApplication::applicationFilePath(),
+                       { QStringLiteral("--gtest_also_run_disabled_tests"),
+                         QStringLiteral("--gtest_filter=DISABLED_LockHolder.*") });
+        QByteArray output;
+        while (!output.contains("lock:") && process_.waitForReadyRead(10000))
+            output += process_.readAllStandardOutput();
+        holding_ = output.contains("lock:taken");
+        EXPECT_TRUE(output.contains("lock:")) << output.toStdString();
+    }
+    ~OtherCopy() { crash(); }
+
+    bool holding() const { return holding_; }
+    // Ends the copy the way a crash does: no chance to remove its lock.
+    void crash()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+
+private:
+    QProcess process_;
+    bool holding_ = false;
+};
+
+// Runs action once the modal box it expects is open, then closes that box.
+void whileBoxOpen(const std::function<void(QMessageBox &)> &action)
+{
+    QTimer::singleShot(0, [action] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        action(*box);
+        box->done(QMessageBox::Ok);
+    });
+}
+
+// QCoreApplication::exit leaves every later event loop at once until the
+// application's own loop has run; run it briefly so later tests get boxes
+// that wait again.
+void resetAfterExit()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+} // namespace
+
+// Only ever run by OtherCopy, in a process of its own.
+TEST(DISABLED_LockHolder, TakesTheLockAndHoldsItUntilInputCloses)
+{
+    QtPlatform platform;
+    std::printf("%s\n", platform.PrevInstance() ? "lock:refused" : "lock:taken");
+    std::fflush(stdout);
+    char c;
+    while (std::fread(&c, 1, 1, stdin) == 1) { }
+}
+
+TEST(RunHandler, AnEscapingErrorIsReportedOnceAndEndsTheProgram)
+{
+    const CfgError overflow(CfgErrorKind::Overflow, QStringLiteral("60000 太大"));
+    struct Case
+    {
+        const char *name;
+        std::function<void(Platform &)> handler;
+        bool returns;
+        QString report; // empty: no report
+        int exitCode;
+    };
+    const Case cases[] = {
+        { "returns", [](Platform &) {}, true, {}, 0 },
+        { "CfgError", [&](Platform &) { throw overflow; }, false, overflow.description(), 1 },
+        { "std::exception", [](Platform &) { throw std::runtime_error("boom"); }, false,
+          QStringLiteral("boom"), 1 },
+        { "End()", [](Platform &platform) { platform.End(); }, false, {}, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform platform;
+        EXPECT_EQ(RunHandler(platform, [&] { c.handler(platform); }), c.returns);
+        const auto reports = platform.callsOf(CallKind::UnhandledError);
+        ASSERT_EQ(reports.size(), c.report.isEmpty() ? 0u : 1u);
+        if (!c.report.isEmpty()) {
+            EXPECT_EQ(reports[0].text, c.report);
+            EXPECT_EQ(reports[0].title, Platform::AppTitle());
+        }
+        EXPECT_EQ(platform.HasEnded(), !c.returns);
+        if (!c.returns) {
+            EXPECT_EQ(platform.ExitCode(), c.exitCode);
+            ASSERT_FALSE(platform.calls.empty());
+            EXPECT_EQ(platform.calls.back().kind, CallKind::Quit);
+            EXPECT_EQ(platform.calls.back().text, QString::number(c.exitCode));
+        }
+
+        const std::size_t callsSoFar = platform.calls.size();
+        bool laterRan = false;
+        EXPECT_EQ(RunHandler(platform, [&] { laterRan = true; }), c.returns);
+        EXPECT_EQ(laterRan, c.returns);
+        EXPECT_EQ(platform.calls.size(), callsSoFar);
+    }
+}
+
+TEST(RunHandler, AProgramEndedWhileABoxIsOpenGoesNoFurtherThanTheBox)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Platform &)> nested;
+        int exitCode;
+    };
+    const Case cases[] = {
+        { "error", [](Platform &) { throw CfgError(CfgErrorKind::SubscriptOutOfRange, "264"); }, 1 },
+        { "End()", [](Platform &platform) { platform.End(); }, 0 },
+    };
+    for (const Case &c : cases) {
+        for (const bool dialog : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (dialog ? " in the dialog" : " in a box"));
+            ScriptedPlatform platform;
+            platform.openAnswers = { QStringLiteral("/games/a.cfg") };
+            platform.whileModal = [&](const ScriptedPlatform::Call &call) {
+                if (call.kind != CallKind::UnhandledError)
+                    RunHandler(platform, [&] { c.nested(platform); });
+            };
+            CommonDialog dialogControl(platform);
+            bool wentOn = false;
+            EXPECT_FALSE(RunHandler(platform, [&] {
+                if (dialog)
+                    dialogControl.ShowOpen();
+                else
+                    static_cast<Platform &>(platform).MsgBox(QStringLiteral("注意"));
+                wentOn = true;
+            }));
+            EXPECT_FALSE(wentOn);
+            EXPECT_TRUE(dialogControl.FileName.isEmpty());
+            EXPECT_EQ(platform.ExitCode(), c.exitCode);
+            EXPECT_EQ(platform.callsOf(CallKind::Quit).size(), 1u);
+        }
+    }
+}
+
+TEST(RunHandler, NoHandlerRunsWhileTheErrorReportIsOpen)
+{
+    // A timer keeps firing while the report waits for the player; its handler
+    // must not run (and fail, and report) again.
+    ScriptedPlatform platform;
+    int timerRuns = 0;
+    platform.whileModal = [&](const ScriptedPlatform::Call &) {
+        EXPECT_FALSE(RunHandler(platform, [&] {
+            ++timerRuns;
+            throw CfgError(CfgErrorKind::SubscriptOutOfRange, QStringLiteral("264"));
+        }));
+    };
+    EXPECT_FALSE(RunHandler(platform, [] {
+        throw CfgError(CfgErrorKind::SubscriptOutOfRange, QStringLiteral("264"));
+    }));
+    EXPECT_EQ(timerRuns, 0);
+    EXPECT_EQ(kinds(platform), (std::vector{ CallKind::UnhandledError, CallKind::Quit }));
+}
+
+TEST(CommonDialog, ShowOpenAsksWithItsPropertiesAndKeepsTheAnswer)
+{
+    ScriptedPlatform platform;
+    platform.openAnswers = { QStringLiteral("/games/settings.cfg"), QString() };
+    CommonDialog dialog(platform);
+    dialog.DialogTitle = QStringLiteral("选择要打开的cfg文件！");
+    dialog.Filter = QStringLiteral("cfg文件(*.cfg)|*.cfg");
+    dialog.InitDir = QStringLiteral("/opt/cfg-editor");
+    EXPECT_TRUE(dialog.FileName.isEmpty());
+
+    const QString answers[] = { QStringLiteral("/games/settings.cfg"), QString(), QString() };
+    for (const QString &answer : answers) { // a choice, a cancel, a cancel once out of answers
+        dialog.ShowOpen();
+        EXPECT_EQ(dialog.FileName, answer);
+    }
+    const auto asked = platform.callsOf(CallKind::OpenDialog);
+    ASSERT_EQ(asked.size(), 3u);
+    for (const ScriptedPlatform::Call &call : asked) {
+        EXPECT_EQ(call.text, dialog.DialogTitle);
+        EXPECT_EQ(call.filter, dialog.Filter);
+        EXPECT_EQ(call.initDir, dialog.InitDir);
+    }
+}
+
+TEST(ScriptedPlatform, RecordsBoxesWithTheTitleTheyShow)
+{
+    ScriptedPlatform platform;
+    static_cast<Platform &>(platform).MsgBox(QStringLiteral("注意~"));
+    platform.MsgBox(QStringLiteral("程序已经运行！"), MsgBoxStyle::OkInformation,
+                    QStringLiteral("凸 -_- 凸"));
+    const auto boxes = platform.callsOf(CallKind::MsgBox);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, Platform::AppTitle());
+    EXPECT_EQ(boxes[0].style, MsgBoxStyle::OkOnly);
+    EXPECT_EQ(boxes[1].title, QStringLiteral("凸 -_- 凸"));
+    EXPECT_EQ(boxes[1].style, MsgBoxStyle::OkInformation);
+    EXPECT_EQ(platform.boxPrompts(), (QStringList{ QStringLiteral("注意~"),
+                                                   QStringLiteral("程序已经运行！") }));
+}
+
+TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
+{
+    struct Case
+    {
+        const char *filter;
+        const char *qt;
+    };
+    const Case cases[] = {
+        { "cfg文件(*.cfg)|*.cfg", "cfg文件(*.cfg) (*.cfg)" },
+        { "Settings|*.cfg;*.ini|All|*.*", "Settings (*.cfg *.ini);;All (*.*)" },
+        { "Settings|*.cfg|dangling", "Settings (*.cfg)" },
+        { "", "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(QtPlatform::QtFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.qt));
+    }
+}
+
+TEST(QtPlatform, BoxesShowTheGivenTitleOrTheApplicationsAndTheirIcon)
+{
+    struct Case
+    {
+        MsgBoxStyle style;
+        const char *title;
+        const char *shownTitle;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        { MsgBoxStyle::OkOnly, "", "cfg-editor", QMessageBox::NoIcon },
+        { MsgBoxStyle::OkInformation, "凸 -_- 凸", "凸 -_- 凸", QMessageBox::Information },
+    };
+    QtPlatform platform;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shownTitle);
+        bool shown = false;
+        whileBoxOpen([&](QMessageBox &box) {
+            shown = true;
+            EXPECT_EQ(box.windowTitle(), QString::fromUtf8(c.shownTitle));
+            EXPECT_EQ(box.text(), QStringLiteral("程序已经运行！"));
+            EXPECT_EQ(box.icon(), c.icon);
+        });
+        platform.MsgBox(QStringLiteral("程序已经运行！"), c.style, QString::fromUtf8(c.title));
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST(QtPlatform, AnEndWhileARealBoxIsOpenLeavesTheHandlerThatOpenedIt)
+{
+    QtPlatform platform;
+    QTimer::singleShot(0, [&platform] { RunHandler(platform, [&platform] { platform.End(); }); });
+    bool wentOn = false;
+    EXPECT_FALSE(RunHandler(platform, [&] {
+        static_cast<Platform &>(platform).MsgBox(QStringLiteral("注意~此功能将改变游戏设置数据~请注意备份~"));
+        wentOn = true;
+    }));
+    EXPECT_FALSE(wentOn);
+    EXPECT_TRUE(platform.HasEnded());
+    resetAfterExit();
+}
+
+TEST(QtPlatform, PreviousInstanceIsTheLockOfAnotherLiveCopy)
+{
+    PrivateRuntimeDir runtime;
+    EXPECT_TRUE(QtPlatform::InstanceLockPath().startsWith(runtime.path()));
+
+    auto first = std::make_unique<QtPlatform>();
+    EXPECT_FALSE(first->PrevInstance());
+    EXPECT_FALSE(first->PrevInstance()); // asking again does not find itself
+    {
+        QtPlatform second;
+        EXPECT_TRUE(second.PrevInstance());
+    }
+    first.reset();
+    QtPlatform third;
+    EXPECT_FALSE(third.PrevInstance());
+}
+
+TEST(QtPlatform, ALockOutlivesItsAgeButNotACrashOfItsCopy)
+{
+    PrivateRuntimeDir runtime;
+    OtherCopy other;
+    ASSERT_TRUE(other.holding());
+    EXPECT_TRUE(QtPlatform().PrevInstance());
+
+    // A copy that has been running for an hour still counts.
+    QFile lockFile(QtPlatform::InstanceLockPath());
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    lockFile.close();
+    EXPECT_TRUE(QtPlatform().PrevInstance());
+
+    other.crash();
+    EXPECT_TRUE(QFileInfo::exists(QtPlatform::InstanceLockPath())); // left behind
+    QtPlatform next;
+    EXPECT_FALSE(next.PrevInstance());
+    EXPECT_TRUE(QtPlatform().PrevInstance());
+}
