@@ -10,10 +10,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/cfg-editor.png")));
 
     QtPlatform platform;
-    Money window(platform);
+    Money window(platform); // also brings in the pictures
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/cfg-editor.png")));
     platform.setWindow(&window);
 
     // The window is shown only once Load has returned with a file loaded.
