@@ -49,7 +49,7 @@ CfgImage ReadCfgFile(const QString &path)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw fileError(path, file.errorString());
+        throw fileError(path, QStringLiteral("无法打开文件：%1").arg(file.errorString()));
 
     const qint64 size = file.size();
     if (size > std::numeric_limits<qint32>::max())
@@ -60,7 +60,8 @@ CfgImage ReadCfgFile(const QString &path)
     while (got < size) {
         const qint64 n = file.read(bytes.data() + got, size - got);
         if (n < 0)
-            throw fileError(path, file.errorString());
+            throw fileError(path,
+                            QStringLiteral("读取文件时出错：%1").arg(file.errorString()));
         if (n == 0)
             break; // the file shrank while it was read: keep what it holds now
         got += n;
@@ -108,7 +109,8 @@ void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath)
     // ReadWrite without Truncate: creates a missing file, keeps a longer one.
     QFile file(CfgPath);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw fileError(CfgPath, file.errorString());
+        throw fileError(CfgPath,
+                        QStringLiteral("无法打开文件写入：%1").arg(file.errorString()));
     try {
         WriteCfgImage(file, CfgData);
     } catch (const CfgError &error) {
@@ -116,5 +118,6 @@ void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath)
     }
     file.close();
     if (file.error() != QFileDevice::NoError)
-        throw fileError(CfgPath, file.errorString());
+        throw fileError(CfgPath, QStringLiteral("关闭文件时出错，文件可能没有写完整：%1")
+                                         .arg(file.errorString()));
 }
