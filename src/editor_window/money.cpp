@@ -14,6 +14,7 @@ Money::Money(Platform &platform, QWidget *parent)
     : QWidget(parent), CommonDialog1(platform), platform_(platform)
 {
     buildControls();
+    nameControlsForScreenReaders();
 
     Timer1.setInterval(3000);
     Timer2.setInterval(500);

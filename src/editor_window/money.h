@@ -71,6 +71,7 @@ private:
     static QString key(const char *name, int index);
     void buildControls(); // the layout tables
     void connectHandlers();
+    void nameControlsForScreenReaders();
     void handle(void (Money::*handler)());
 
     // Loads the chosen file if it can be shown in full; otherwise tells the

@@ -26,7 +26,13 @@ QString QtPlatform::QtFilter(const QString &filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts.at(i + 1);
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        entries << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns);
+        const QString &description = parts.at(i);
+        // Qt takes the patterns from the parentheses that end an entry: a
+        // description that already ends in them is shown as it is.
+        if (description.endsWith(QStringLiteral("(%1)").arg(patterns)))
+            entries << description;
+        else
+            entries << QStringLiteral("%1 (%2)").arg(description, patterns);
     }
     return entries.join(QStringLiteral(";;"));
 }

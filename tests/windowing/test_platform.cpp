@@ -270,7 +270,8 @@ TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
         const char *qt;
     };
     const Case cases[] = {
-        { "cfg文件(*.cfg)|*.cfg", "cfg文件(*.cfg) (*.cfg)" },
+        { "cfg文件(*.cfg)|*.cfg", "cfg文件(*.cfg)" },
+        { "Settings|*.cfg", "Settings (*.cfg)" },
         { "Settings|*.cfg;*.ini|All|*.*", "Settings (*.cfg *.ini);;All (*.*)" },
         { "Settings|*.cfg|dangling", "Settings (*.cfg)" },
         { "", "" },
