@@ -41,15 +41,17 @@ void CfgImage::setByte(qint32 index, quint8 value)
 
 CfgImage ReadCfgFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw fileError(path, QStringLiteral("文件不存在。"));
-    if (info.isDir())
-        throw fileError(path, QStringLiteral("这是一个文件夹，不是文件。"));
-
+    // The reasons are looked up only once the open has failed, so that an
+    // open that works costs no more system calls than it must.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            throw fileError(path, QStringLiteral("文件不存在。"));
+        if (info.isDir())
+            throw fileError(path, QStringLiteral("这是一个文件夹，不是文件。"));
         throw fileError(path, QStringLiteral("无法打开文件：%1").arg(file.errorString()));
+    }
 
     const qint64 size = file.size();
     if (size > std::numeric_limits<qint32>::max())
@@ -103,14 +105,14 @@ void WriteCfgImage(QIODevice &device, const CfgImage &image)
 
 void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath)
 {
-    if (QFileInfo(CfgPath).isDir())
-        throw fileError(CfgPath, QStringLiteral("这是一个文件夹，不是文件。"));
-
     // ReadWrite without Truncate: creates a missing file, keeps a longer one.
     QFile file(CfgPath);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        if (QFileInfo(CfgPath).isDir())
+            throw fileError(CfgPath, QStringLiteral("这是一个文件夹，不是文件。"));
         throw fileError(CfgPath,
                         QStringLiteral("无法打开文件写入：%1").arg(file.errorString()));
+    }
     try {
         WriteCfgImage(file, CfgData);
     } catch (const CfgError &error) {
