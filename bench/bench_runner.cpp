@@ -1,0 +1,296 @@
+// Runs every benchmark once and prints, for each, "NAME ratio=R" (our median
+// over the floor's median) and then the absolute medians. Start-up and
+// memory run the editor and a bare window as whole processes; the round
+// trips run in this process through the data layer, as the window's open
+// and save do.
+
+#include "cfg_fields.h"
+#include "cfg_image.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string &what)
+{
+    std::fprintf(stderr, "bench_runner: %s (%s)\n", what.c_str(), std::strerror(errno));
+    std::exit(1);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+double nowNs()
+{
+    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          Clock::now().time_since_epoch())
+                          .count());
+}
+
+// The settings file's bytes: every switch byte 0, 1 or 2, so the window
+// accepts it whatever its length.
+QByteArray cfgBytes(qsizetype length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (qsizetype i = 0; i < length; ++i)
+        bytes[i] = char((i * 7 + 3) & 0xFF);
+    for (const CfgField &field : CfgFields) {
+        if (field.kind == FieldKind::Check)
+            bytes[field.offset] = char(field.offset % 3);
+    }
+    return bytes;
+}
+
+void writeWhole(const std::string &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        fail("cannot create " + path);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n <= 0)
+            fail("cannot write " + path);
+        done += n;
+    }
+    ::close(fd);
+}
+
+struct ChildRun
+{
+    double shownNs = 0; // the child's first paint, on the steady clock
+    double startNs = 0; // just before the child was started
+    long peakKiB = 0; // the child's own VmHWM
+};
+
+ChildRun runChild(const std::vector<std::string> &args)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        fail("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char *> argv;
+    for (const std::string &arg : args)
+        argv.push_back(const_cast<char *>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    ChildRun run;
+    pid_t pid = 0;
+    run.startNs = nowNs();
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        fail("cannot start " + args[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+
+    std::string output;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, std::size_t(n));
+    ::close(out[0]);
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail("run of " + args[0] + " failed");
+    const std::size_t shown = output.find("shown_ns=");
+    const std::size_t peak = output.find("peak_kib=");
+    if (shown == std::string::npos || peak == std::string::npos)
+        fail(args[0] + " never showed its window");
+    run.shownNs = std::strtod(output.c_str() + shown + 9, nullptr);
+    run.peakKiB = std::strtol(output.c_str() + peak + 9, nullptr, 10);
+    return run;
+}
+
+void report(const char *name, const char *unit, double ours, double floor, const std::string &note)
+{
+    std::printf("%s ratio=%.3f\n", name, ours / floor);
+    std::printf("  ours=%.3f%s floor=%.3f%s %s\n", ours, unit, floor, unit, note.c_str());
+    std::fflush(stdout);
+}
+
+// --- start-up ---------------------------------------------------------------
+
+void benchStartup(const std::string &editor, const std::string &bare, const std::string &scratch,
+                  int runs)
+{
+    const std::string file = scratch + "/startup.cfg";
+    writeWhole(file, cfgBytes(300));
+    std::vector<double> ours, floor;
+    for (int i = -2; i < runs; ++i) { // two rounds to warm the caches first
+        const ChildRun a = runChild({ editor, file });
+        const ChildRun b = runChild({ bare });
+        if (i < 0)
+            continue;
+        ours.push_back((a.shownNs - a.startNs) / 1e6);
+        floor.push_back((b.shownNs - b.startNs) / 1e6);
+    }
+    report("startup", "ms", median(ours), median(floor),
+           "(process start to first paint, " + std::to_string(runs) + " runs each)");
+}
+
+// --- round trips ------------------------------------------------------------
+
+struct Editor
+{
+    CfgImage CfgData;
+    QString CfgPath;
+};
+
+// Open, decode the sixteen fields, encode them again and save, in the steps
+// the window takes.
+void editorRoundTrip(Editor &editor, const QString &path)
+{
+    const LoadResult result = LoadCfgFile(editor.CfgData, editor.CfgPath, path,
+                                          [](const CfgImage &image) { return !CheckCfgFields(image); });
+    if (result != LoadResult::Accepted)
+        fail("the file was refused");
+    std::array<FieldValue, CfgFields.size()> shown;
+    for (int row = 0; row < int(shown.size()); ++row)
+        shown[std::size_t(row)] = DecodeField(editor.CfgData, row);
+    std::array<FieldBytes, CfgFields.size()> encoded{};
+    for (int row = 0; row < int(shown.size()); ++row)
+        encoded[std::size_t(row)] = EncodeFieldBytes(editor.CfgData, row, shown[std::size_t(row)]);
+    for (const FieldBytes &bytes : encoded)
+        ApplyFieldBytes(editor.CfgData, bytes);
+    StoreCfgFile(editor.CfgData, editor.CfgPath);
+}
+
+// The floor: a program that reads the file whole and writes it back with
+// nothing but system calls. Its buffer is page-aligned: on the machine this
+// was written on the kernel copied a large file a third slower into a block
+// that starts 16 bytes past a page boundary (where malloc puts one), and the
+// floor is meant to be the best a plain program does.
+void plainRoundTrip(const std::string &path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat info{};
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        fail("cannot open " + path);
+    const std::size_t size = std::size_t(info.st_size);
+    constexpr std::size_t Page = 4096;
+    char *bytes = static_cast<char *>(std::aligned_alloc(Page, (size / Page + 1) * Page));
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::read(fd, bytes + done, size - done);
+        if (n <= 0)
+            fail("cannot read " + path);
+        done += std::size_t(n);
+    }
+    ::close(fd);
+    fd = ::open(path.c_str(), O_RDWR);
+    if (fd < 0)
+        fail("cannot reopen " + path);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n <= 0)
+            fail("cannot write " + path);
+        done += std::size_t(n);
+    }
+    ::close(fd);
+    std::free(bytes);
+}
+
+void benchRoundTrip(const char *name, const std::string &scratch, qsizetype length, int rounds)
+{
+    const std::string file = scratch + "/" + name + ".cfg";
+    const QByteArray bytes = cfgBytes(length);
+    writeWhole(file, bytes);
+    const QString path = QString::fromStdString(file);
+    Editor editor;
+    editorRoundTrip(editor, path); // warm both once
+    plainRoundTrip(file);
+
+    std::vector<double> ours, floor;
+    const auto time = [](const std::function<void()> &step) {
+        const double start = nowNs();
+        step();
+        return (nowNs() - start) / 1e3;
+    };
+    // Which goes first alternates, so that neither always meets the other's
+    // dirty pages.
+    for (int i = 0; i < rounds; ++i) {
+        if (i % 2)
+            floor.push_back(time([&] { plainRoundTrip(file); }));
+        ours.push_back(time([&] { editorRoundTrip(editor, path); }));
+        if (i % 2 == 0)
+            floor.push_back(time([&] { plainRoundTrip(file); }));
+    }
+    editor = Editor(); // drop the image before the file goes
+    std::remove(file.c_str());
+    report(name, "us", median(ours), median(floor), "(" + std::to_string(rounds) + " rounds each)");
+}
+
+// --- memory -----------------------------------------------------------------
+
+void benchMemory(const std::string &editor, const std::string &bare, const std::string &scratch,
+                 qsizetype length, int runs)
+{
+    const std::string file = scratch + "/memory.cfg";
+    writeWhole(file, cfgBytes(length));
+    std::vector<double> ours, floor;
+    for (int i = 0; i < runs; ++i) {
+        ours.push_back(double(runChild({ editor, file, "--save" }).peakKiB) / 1024.0);
+        floor.push_back(double(runChild({ bare }).peakKiB) / 1024.0);
+    }
+    std::remove(file.c_str());
+    const double fileMiB = double(length) / (1024.0 * 1024.0);
+    report("memory-256MiB", "MiB", median(ours), median(floor) + fileMiB,
+           "(peak RSS; floor = bare window " + std::to_string(median(floor)).substr(0, 6)
+                   + "MiB + the file; " + std::to_string(runs) + " runs each)");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s EDITOR_PROGRAM BARE_PROGRAM SCRATCH_DIR [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const std::string editor = argv[1];
+    const std::string bare = argv[2];
+    const std::string scratch = argv[3];
+    const int runs = argc > 4 ? std::atoi(argv[4]) : 20;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string runtime = scratch + "/runtime";
+    if (::mkdir(runtime.c_str(), 0700) != 0)
+        fail("cannot make " + runtime);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+
+    try {
+        benchStartup(editor, bare, scratch, runs);
+        benchRoundTrip("roundtrip-57B", scratch, 57, 5000);
+        benchRoundTrip("roundtrip-1MiB", scratch, 1 << 20, 300);
+        benchRoundTrip("roundtrip-256MiB", scratch, qsizetype(256) << 20, 9);
+        benchMemory(editor, bare, scratch, qsizetype(256) << 20, 3);
+    } catch (const std::exception &error) {
+        fail(error.what());
+    }
+    return 0;
+}
