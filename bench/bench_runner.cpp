@@ -142,17 +142,22 @@ void benchStartup(const std::string &editor, const std::string &bare, const std:
 {
     const std::string file = scratch + "/startup.cfg";
     writeWhole(file, cfgBytes(300));
-    std::vector<double> ours, floor;
+    std::vector<double> ours, floor, textFloor;
+    const auto shown = [](const ChildRun &run) { return (run.shownNs - run.startNs) / 1e6; };
     for (int i = -2; i < runs; ++i) { // two rounds to warm the caches first
         const ChildRun a = runChild({ editor, file });
         const ChildRun b = runChild({ bare });
+        const ChildRun c = runChild({ bare, "--text" });
         if (i < 0)
             continue;
-        ours.push_back((a.shownNs - a.startNs) / 1e6);
-        floor.push_back((b.shownNs - b.startNs) / 1e6);
+        ours.push_back(shown(a));
+        floor.push_back(shown(b));
+        textFloor.push_back(shown(c));
     }
     report("startup", "ms", median(ours), median(floor),
            "(process start to first paint, " + std::to_string(runs) + " runs each)");
+    std::printf("  for reference, the bare window with one line of text: %.3fms (ours over it %.3f)\n",
+                median(textFloor), median(ours) / median(textFloor));
 }
 
 // --- round trips ------------------------------------------------------------
@@ -260,9 +265,11 @@ void benchMemory(const std::string &editor, const std::string &bare, const std::
     }
     std::remove(file.c_str());
     const double fileMiB = double(length) / (1024.0 * 1024.0);
-    report("memory-256MiB", "MiB", median(ours), median(floor) + fileMiB,
-           "(peak RSS; floor = bare window " + std::to_string(median(floor)).substr(0, 6)
-                   + "MiB + the file; " + std::to_string(runs) + " runs each)");
+    char note[128];
+    std::snprintf(note, sizeof note,
+                  "(peak RSS; floor = the bare window's %.3fMiB + the file; %d runs each)",
+                  median(floor), runs);
+    report("memory-256MiB", "MiB", median(ours), median(floor) + fileMiB, note);
 }
 
 } // namespace
