@@ -189,9 +189,9 @@ void editorRoundTrip(Editor &editor, const QString &path)
 
 // The floor: a program that reads the file whole and writes it back with
 // nothing but system calls. Its buffer is page-aligned: on the machine this
-// was written on the kernel copied a large file a third slower into a block
-// that starts 16 bytes past a page boundary (where malloc puts one), and the
-// floor is meant to be the best a plain program does.
+// was written on, the kernel took 1.5 times as long to copy a large file
+// into a block that starts 16 bytes past a page boundary (where malloc puts
+// one), and the floor is meant to be the best a plain program does.
 void plainRoundTrip(const std::string &path)
 {
     int fd = ::open(path.c_str(), O_RDONLY);
