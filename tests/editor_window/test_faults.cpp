@@ -182,6 +182,10 @@ TEST(Faults, DiskChangesBetweenOpenAndSave)
           [](const QString &, const QString &folder) { QDir(folder).removeRecursively(); },
           "No such file or directory",
           [](const QString &, const QString &folder) { QDir().mkpath(folder); }, editedBytes() },
+        // The dialog cannot hand over /dev/full itself: a device has no
+        // length, so the open refuses it as too short (see the next test).
+        // The file is swapped for a link to it instead, which the save
+        // follows as it would any path.
         { "full device in place of the file",
           [](const QString &file, const QString &) {
               QFile::remove(file);
