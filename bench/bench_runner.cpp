@@ -49,9 +49,9 @@ double median(std::vector<double> values)
 
 double nowNs()
 {
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                          Clock::now().time_since_epoch())
-                          .count());
+    return double(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+                    .count());
 }
 
 // The settings file's bytes: every switch byte 0, 1 or 2, so the window
@@ -156,8 +156,9 @@ void benchStartup(const std::string &editor, const std::string &bare, const std:
     }
     report("startup", "ms", median(ours), median(floor),
            "(process start to first paint, " + std::to_string(runs) + " runs each)");
-    std::printf("  for reference, the bare window with one line of text: %.3fms (ours over it %.3f)\n",
-                median(textFloor), median(ours) / median(textFloor));
+    std::printf(
+            "  for reference, the bare window with one line of text: %.3fms (ours over it %.3f)\n",
+            median(textFloor), median(ours) / median(textFloor));
 }
 
 // --- round trips ------------------------------------------------------------
@@ -172,14 +173,15 @@ struct Editor
 // the window takes.
 void editorRoundTrip(Editor &editor, const QString &path)
 {
-    const LoadResult result = LoadCfgFile(editor.CfgData, editor.CfgPath, path,
-                                          [](const CfgImage &image) { return !CheckCfgFields(image); });
+    const LoadResult result
+            = LoadCfgFile(editor.CfgData, editor.CfgPath, path,
+                          [](const CfgImage &image) { return !CheckCfgFields(image); });
     if (result != LoadResult::Accepted)
         fail("the file was refused");
     std::array<FieldValue, CfgFields.size()> shown;
     for (int row = 0; row < int(shown.size()); ++row)
         shown[std::size_t(row)] = DecodeField(editor.CfgData, row);
-    std::array<FieldBytes, CfgFields.size()> encoded{};
+    std::array<FieldBytes, CfgFields.size()> encoded {};
     for (int row = 0; row < int(shown.size()); ++row)
         encoded[std::size_t(row)] = EncodeFieldBytes(editor.CfgData, row, shown[std::size_t(row)]);
     for (const FieldBytes &bytes : encoded)
@@ -195,7 +197,9 @@ void editorRoundTrip(Editor &editor, const QString &path)
 void plainRoundTrip(const std::string &path)
 {
     int fd = ::open(path.c_str(), O_RDONLY);
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (fd < 0 || ::fstat(fd, &info) != 0)
         fail("cannot open " + path);
     const std::size_t size = std::size_t(info.st_size);

@@ -26,9 +26,10 @@ protected:
             seen_ = true;
             QTimer::singleShot(0, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("shown_ns=%lld\n",
-                            static_cast<long long>(
-                                    std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::printf(
+                        "shown_ns=%lld\n",
+                        static_cast<long long>(
+                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -77,9 +77,9 @@ void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
 
     CfgImage CfgData(scratch.earlier);
     QString CfgPath = scratch.earlierPath;
-    const LoadResult result =
-            LoadCfgFile(CfgData, CfgPath, scratch.inputPath,
-                        [](const CfgImage &image) { return !CheckCfgFields(image); });
+    const LoadResult result
+            = LoadCfgFile(CfgData, CfgPath, scratch.inputPath,
+                          [](const CfgImage &image) { return !CheckCfgFields(image); });
     FUZZ_REQUIRE(result == expectedResult(input), "load gave %d for %lld bytes", int(result),
                  qlonglong(input.size()));
 
@@ -95,7 +95,7 @@ void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
     for (int row = 0; row < int(CfgFields.size()); ++row)
         shown[std::size_t(row)] = DecodeField(CfgData, row);
 
-    std::array<FieldBytes, CfgFields.size()> encoded{};
+    std::array<FieldBytes, CfgFields.size()> encoded {};
     for (int row = 0; row < int(CfgFields.size()); ++row)
         encoded[std::size_t(row)] = EncodeFieldBytes(CfgData, row, shown[std::size_t(row)]);
     for (const FieldBytes &bytes : encoded)

@@ -72,8 +72,8 @@ void checkEncode(const CfgImage &base, int row, const QString &text)
         FUZZ_REQUIRE(error.kind() == CfgErrorKind::Overflow, "encode raised %s", error.what());
         encoded = false;
     }
-    FUZZ_REQUIRE(encoded == (parsed && !encodeMayFail(value)),
-                 "row %d: encode %s for value %d", row, encoded ? "passed" : "failed", value);
+    FUZZ_REQUIRE(encoded == (parsed && !encodeMayFail(value)), "row %d: encode %s for value %d",
+                 row, encoded ? "passed" : "failed", value);
 
     for (qint32 i = 0; i < base.length(); ++i) {
         const bool inField = encoded && i >= field.offset && i < field.offset + field.width;

@@ -54,8 +54,7 @@ qint16 CheckBox::Value() const
 
 void CheckBox::setValue(int value)
 {
-    static constexpr Qt::CheckState states[] = { Qt::Unchecked, Qt::Checked,
-                                                 Qt::PartiallyChecked };
+    static constexpr Qt::CheckState states[] = { Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked };
     if (value < 0 || value > 2) {
         throw CfgError(CfgErrorKind::InvalidPropertyValue,
                        QStringLiteral("复选框的值只能是 0、1 或 2，不能是 %1。").arg(value));

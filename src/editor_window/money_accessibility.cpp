@@ -15,8 +15,10 @@ struct NamedBox
     ControlRef box;
 };
 
+// clang-format off
 const NamedBox Buddies[] = {
-    { { "Label2", 0 }, { "JJJ", 0 } },       { { "Label6", ControlRef::NoIndex }, { "Text1", ControlRef::NoIndex } },
+    { { "Label2", 0 }, { "JJJ", 0 } },
+    { { "Label6", ControlRef::NoIndex }, { "Text1", ControlRef::NoIndex } },
     { { "Label7", ControlRef::NoIndex }, { "Text2", ControlRef::NoIndex } },
     { { "Label8", ControlRef::NoIndex }, { "Text3", ControlRef::NoIndex } },
     { { "Label9", ControlRef::NoIndex }, { "Text9", ControlRef::NoIndex } },
@@ -24,6 +26,7 @@ const NamedBox Buddies[] = {
     { { "Label11", ControlRef::NoIndex }, { "Text11", ControlRef::NoIndex } },
     { { "Label2", 12 }, { "TT", ControlRef::NoIndex } },
 };
+// clang-format on
 
 // Boxes without a label of their own on their row.
 struct FixedName
@@ -32,11 +35,13 @@ struct FixedName
     const char *name;
 };
 
+// clang-format off
 const FixedName FixedNames[] = {
     { { "JJJ", 1 }, "分辨率 X" },
     { { "Text15", ControlRef::NoIndex }, "说明" },
     { { "Text8", ControlRef::NoIndex }, "未知数值" },
 };
+// clang-format on
 
 } // namespace
 

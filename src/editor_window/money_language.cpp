@@ -14,6 +14,7 @@ struct CaptionRow
 // The captions that follow the language, in the order both handlers set them.
 // The Chinese column equals the captions at creation but for the open button,
 // which gains a capital C.
+// clang-format off
 const CaptionRow Captions[] = {
     { { "Label1", ControlRef::NoIndex }, "本程序会直接保存，请注意备份！",
       "Save will overwrite the original file！" },
@@ -35,6 +36,7 @@ const CaptionRow Captions[] = {
     { { "Command1", ControlRef::NoIndex }, "打开Cfg文件", "*.cfg File" },
     { { "Command2", ControlRef::NoIndex }, "保存", "Save" },
 };
+// clang-format on
 
 } // namespace
 

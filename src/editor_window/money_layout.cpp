@@ -44,9 +44,9 @@ struct Container
     int index;
 };
 
-constexpr Container OnWindow{ nullptr, NoIndex };
-constexpr Container InFrame2{ "Frame2", NoIndex };
-constexpr Container InFrame3{ "Frame3", NoIndex };
+constexpr Container OnWindow { nullptr, NoIndex };
+constexpr Container InFrame2 { "Frame2", NoIndex };
+constexpr Container InFrame3 { "Frame3", NoIndex };
 constexpr Container InFrame1(int index)
 {
     return { "Frame1", index };
@@ -68,6 +68,7 @@ struct ControlRow
 };
 
 // On the window, in sight.
+// clang-format off
 constexpr ControlRow WindowRows[] = {
     { "Image2", NoIndex, Kind::ImageBox, OnWindow, 0, 0, 4785, 1815, "", NoTab },
     { "SS", NoIndex, Kind::Label, OnWindow, 75, 1950, 2760, 315, "", 92, Bordered | Centred },
@@ -79,8 +80,10 @@ constexpr ControlRow WindowRows[] = {
     { "Text15", NoIndex, Kind::TextBox, OnWindow, -120, 6240, 4815, 270,
       "cfg-editor · 自由软件 · 修改前请备份", 0, Centred },
 };
+// clang-format on
 
 // The game settings, row by row.
+// clang-format off
 constexpr ControlRow GameOptionRows[] = {
     { "Label2", 0, Kind::Label, InFrame2, 120, 315, 540, 240, "分辨率", 25 },
     { "JJJ", 0, Kind::TextBox, InFrame2, 795, 240, 990, 270, "0", 16, Centred },
@@ -115,16 +118,20 @@ constexpr ControlRow GameOptionRows[] = {
     { "Label1", NoIndex, Kind::Label, InFrame2, 1800, 2520, 2700, 240,
       "本程序会直接保存，请注意备份！", 17, RightAligned | Transparent },
 };
+// clang-format on
 
 // The language choice; Czech and Slovak were never translated.
+// clang-format off
 constexpr ControlRow LanguageRows[] = {
     { "Option2", NoIndex, Kind::OptionButton, InFrame3, 240, 240, 1215, 495, "简体中文", 94 },
     { "Option3", NoIndex, Kind::OptionButton, InFrame3, 1320, 240, 1215, 495, "English", 95 },
     { "Option4", NoIndex, Kind::OptionButton, InFrame3, 2400, 240, 1215, 495, "Czech", 96, Invisible },
     { "Option5", NoIndex, Kind::OptionButton, InFrame3, 3480, 240, 975, 495, "Slovak", 97, Invisible },
 };
+// clang-format on
 
 // Left over from the mission editor, below the bottom edge of the window.
+// clang-format off
 constexpr ControlRow StashRows[] = {
     { "Label3", NoIndex, Kind::Label, OnWindow, 240, 7920, 5655, 255,
       "阴影0-5       鼠标1-10     热键1-10     地图缩略图    抖动开关", 91 },
@@ -204,6 +211,7 @@ constexpr ControlRow StashRows[] = {
     { "Label2", 11, Kind::Label, InFrame1(3), 975, 225, 540, 240, "玩家", 72 },
     { "Label2", 10, Kind::Label, InFrame1(3), 2400, 225, 540, 240, "电脑", 73 },
 };
+// clang-format on
 
 // In the order the containers are needed: a frame comes before its contents.
 constexpr std::pair<const ControlRow *, const ControlRow *> LayoutTables[] = {

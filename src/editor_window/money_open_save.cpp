@@ -87,7 +87,7 @@ void Money::Command2_Click()
 {
     // Every field is encoded before any byte of the image changes, so a text
     // that cannot be stored leaves the image and the file as they were.
-    std::array<FieldBytes, CfgFields.size()> encoded{};
+    std::array<FieldBytes, CfgFields.size()> encoded {};
     for (int row = 0; row < int(CfgFields.size()); ++row) {
         const FieldValue value = readField(row);
         try {
@@ -95,11 +95,10 @@ void Money::Command2_Click()
         } catch (const CfgError &error) {
             rethrowUnless(error, CfgErrorKind::Overflow);
             const CfgField &field = CfgFields[std::size_t(row)];
-            const QString shown = field.kind == FieldKind::Check ? QString::number(value.state)
-                                                                 : value.text;
+            const QString shown
+                    = field.kind == FieldKind::Check ? QString::number(value.state) : value.text;
             platform_.MsgBox(QStringLiteral("“%1”的值“%2”无法保存：%3\n文件没有改动。")
-                                     .arg(QString::fromUtf8(field.meaning), shown,
-                                          error.detail()),
+                                     .arg(QString::fromUtf8(field.meaning), shown, error.detail()),
                              MsgBoxStyle::OkOnly, SaveFailedTitle);
             return;
         }

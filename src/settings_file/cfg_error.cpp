@@ -2,10 +2,8 @@
 
 CfgError::CfgError(CfgErrorKind kind, const QString &detail)
     : std::runtime_error(QStringLiteral("%1: %2").arg(CfgErrorName(kind), detail).toStdString()),
-      kind_(kind),
-      detail_(detail)
-{
-}
+      kind_(kind), detail_(detail)
+{ }
 
 int CfgErrorNumber(CfgErrorKind kind)
 {
@@ -43,7 +41,9 @@ QString CfgErrorName(CfgErrorKind kind)
 
 QString CfgError::title() const
 {
-    return QStringLiteral("运行时错误 '%1'：%2").arg(CfgErrorNumber(kind_)).arg(CfgErrorName(kind_));
+    return QStringLiteral("运行时错误 '%1'：%2")
+            .arg(CfgErrorNumber(kind_))
+            .arg(CfgErrorName(kind_));
 }
 
 QString CfgError::description() const

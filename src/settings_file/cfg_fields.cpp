@@ -27,8 +27,9 @@ qint32 checkedLong(qint64 value)
 quint8 remainderToByte(qint32 remainder, qint32 value)
 {
     if (remainder < 0 || remainder > 255) {
-        throw CfgError(CfgErrorKind::Overflow,
-                       QStringLiteral("负数 %1 无法存成字节（只有 16777216 的倍数可以）。").arg(value));
+        throw CfgError(
+                CfgErrorKind::Overflow,
+                QStringLiteral("负数 %1 无法存成字节（只有 16777216 的倍数可以）。").arg(value));
     }
     return quint8(remainder);
 }
@@ -204,7 +205,7 @@ FieldBytes EncodeFieldBytes(const CfgImage &image, int row, const FieldValue &in
     const QString text = field.kind == FieldKind::Check ? QString::number(input.state) : input.text;
     const qint32 value = RoundToLong(ParseNumber(text));
 
-    FieldBytes bytes{ row, image.byte(field.offset), 0 };
+    FieldBytes bytes { row, image.byte(field.offset), 0 };
     if (field.width == 2)
         bytes.high = image.byte(field.offset + 1);
     quint8 scratch1 = 0;
@@ -229,13 +230,13 @@ void EncodeField(CfgImage &image, int row, const FieldValue &input)
 std::optional<CfgRefusal> CheckCfgFields(const CfgImage &image)
 {
     if (image.length() < CfgFieldsEnd())
-        return CfgRefusal{ CfgRefusal::FieldsBeyondEnd, image.length(), 0 };
+        return CfgRefusal { CfgRefusal::FieldsBeyondEnd, image.length(), 0 };
     for (const CfgField &field : CfgFields) {
         if (field.kind != FieldKind::Check)
             continue;
         const int value = image.byte(field.offset);
         if (value > 2)
-            return CfgRefusal{ CfgRefusal::BadSwitchByte, field.offset, value };
+            return CfgRefusal { CfgRefusal::BadSwitchByte, field.offset, value };
     }
     return std::nullopt;
 }

@@ -32,6 +32,7 @@ struct CfgField
 };
 
 // The sixteen edited fields, in the order in which open and save walk them.
+// clang-format off
 inline constexpr std::array<CfgField, 16> CfgFields{ {
         { 16, 2, { "JJJ", 0 }, FieldKind::Number, "分辨率（左边的数）" },
         { 20, 2, { "JJJ", 1 }, FieldKind::Number, "分辨率（右边的数）" },
@@ -50,6 +51,7 @@ inline constexpr std::array<CfgField, 16> CfgFields{ {
         { 52, 1, { "Check7", ControlRef::NoIndex }, FieldKind::Check, "音效开关" },
         { 56, 1, { "Check8", ControlRef::NoIndex }, FieldKind::Check, "音乐开关" },
 } };
+// clang-format on
 
 // An image must be this long for every field to lie inside it.
 qint32 CfgFieldsEnd();

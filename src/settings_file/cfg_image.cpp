@@ -22,8 +22,9 @@ CfgImage::CfgImage(QByteArray bytes) : bytes_(std::move(bytes)) { }
 void CfgImage::checkIndex(qint32 index) const
 {
     if (index < 0 || index >= length()) {
-        throw CfgError(CfgErrorKind::SubscriptOutOfRange,
-                       QStringLiteral("文件只有 %1 个字节，没有第 %2 字节。").arg(length()).arg(index));
+        throw CfgError(
+                CfgErrorKind::SubscriptOutOfRange,
+                QStringLiteral("文件只有 %1 个字节，没有第 %2 字节。").arg(length()).arg(index));
     }
 }
 
@@ -62,8 +63,7 @@ CfgImage ReadCfgFile(const QString &path)
     while (got < size) {
         const qint64 n = file.read(bytes.data() + got, size - got);
         if (n < 0)
-            throw fileError(path,
-                            QStringLiteral("读取文件时出错：%1").arg(file.errorString()));
+            throw fileError(path, QStringLiteral("读取文件时出错：%1").arg(file.errorString()));
         if (n == 0)
             break; // the file shrank while it was read: keep what it holds now
         got += n;
@@ -110,8 +110,7 @@ void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath)
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         if (QFileInfo(CfgPath).isDir())
             throw fileError(CfgPath, QStringLiteral("这是一个文件夹，不是文件。"));
-        throw fileError(CfgPath,
-                        QStringLiteral("无法打开文件写入：%1").arg(file.errorString()));
+        throw fileError(CfgPath, QStringLiteral("无法打开文件写入：%1").arg(file.errorString()));
     }
     try {
         WriteCfgImage(file, CfgData);
@@ -120,6 +119,7 @@ void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath)
     }
     file.close();
     if (file.error() != QFileDevice::NoError)
-        throw fileError(CfgPath, QStringLiteral("关闭文件时出错，文件可能没有写完整：%1")
-                                         .arg(file.errorString()));
+        throw fileError(
+                CfgPath,
+                QStringLiteral("关闭文件时出错，文件可能没有写完整：%1").arg(file.errorString()));
 }

@@ -11,13 +11,13 @@ QString Platform::AppTitle()
 
 void Platform::End(int exitCode)
 {
-    throw ProgramEnded{ exitCode };
+    throw ProgramEnded { exitCode };
 }
 
 void Platform::leaveIfEnded() const
 {
     if (ended_)
-        throw ProgramEnded{ exitCode_ };
+        throw ProgramEnded { exitCode_ };
 }
 
 bool Platform::beginEnding(int exitCode)

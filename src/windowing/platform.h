@@ -25,13 +25,15 @@ public:
 
     // A modal message box; an empty title shows the application's title.
     virtual void MsgBox(const QString &prompt, MsgBoxStyle style = MsgBoxStyle::OkOnly,
-                        const QString &title = {}) = 0;
+                        const QString &title = {})
+            = 0;
 
     // The modal open-file dialog. filter is in "description|pattern" pairs
     // joined by "|". Returns the chosen full path, or an empty text when the
     // player cancels.
     virtual QString ShowOpenDialog(const QString &title, const QString &filter,
-                                   const QString &initDir) = 0;
+                                   const QString &initDir)
+            = 0;
 
     // True when another copy of the program is already running for this user.
     virtual bool PrevInstance() = 0;

@@ -11,7 +11,7 @@
 struct Editor
 {
     ScriptedPlatform platform;
-    Money window{ platform };
+    Money window { platform };
 
     // Runs Load with the dialog answering path; shows the window when the
     // program goes on, as main() does. Returns whether it goes on.

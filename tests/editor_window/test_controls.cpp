@@ -64,14 +64,14 @@ TEST(TextBoxTest, TypingLimitHoldsThePlayerButNotTheProgram)
         { "and cannot grow at the end", 1, "12", typed("3"), "12" },
         { "nor at the start", 2, "12345", key(Qt::Key_Home) + typed("9"), "12345" },
         { "nor by pasting", 2, "12345", paste, "12345" },
-        { "shortened, it follows the limit again", 1, "12",
-          key(Qt::Key_Backspace) + typed("3"), "1" },
+        { "shortened, it follows the limit again", 1, "12", key(Qt::Key_Backspace) + typed("3"),
+          "1" },
         { "replacing a selection", 2, "12345", key(Qt::Key_A, Qt::ControlModifier) + typed("987"),
           "98" },
         // Each deletion lowers Qt's own limit; the caret must stay at the start.
         { "the caret stays where the player put it", 2, "12345",
-          key(Qt::Key_Home) + key(Qt::Key_Delete) + key(Qt::Key_Delete)
-                  + key(Qt::Key_Delete) + key(Qt::Key_Delete) + typed("9"),
+          key(Qt::Key_Home) + key(Qt::Key_Delete) + key(Qt::Key_Delete) + key(Qt::Key_Delete)
+                  + key(Qt::Key_Delete) + typed("9"),
           "95" },
     };
     for (auto &row : rows) {

@@ -99,8 +99,7 @@ public:
     {
         QDir().mkpath(where);
         const QByteArray options = "size=" + QByteArray::number(kib) + "k";
-        if (::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0,
-                    options.constData())
+        if (::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0, options.constData())
             == 0) {
             mounted_ = true;
         } else {
@@ -160,9 +159,15 @@ TEST(Faults, DiskChangesBetweenOpenAndSave)
         std::function<void(const QString &file, const QString &folder)> clear;
         QByteArray savedBytes;
     } cases[] = {
-        { "file deleted", [](const QString &file, const QString &) { QFile::remove(file); }, "",
-          {}, editedBytes() },
-        { "file shrunk", [](const QString &file, const QString &) { resize(file, 10); }, "", {},
+        { "file deleted",
+          [](const QString &file, const QString &) { QFile::remove(file); },
+          "",
+          {},
+          editedBytes() },
+        { "file shrunk",
+          [](const QString &file, const QString &) { resize(file, 10); },
+          "",
+          {},
           editedBytes() },
         { "file grown",
           [](const QString &file, const QString &) {
@@ -170,7 +175,9 @@ TEST(Faults, DiskChangesBetweenOpenAndSave)
               ASSERT_TRUE(grow.open(QIODevice::Append));
               grow.write("tail");
           },
-          "", {}, editedBytes() + "tail" },
+          "",
+          {},
+          editedBytes() + "tail" },
         { "folder in place of the file",
           [](const QString &file, const QString &) {
               QFile::remove(file);
@@ -191,8 +198,8 @@ TEST(Faults, DiskChangesBetweenOpenAndSave)
               QFile::remove(file);
               QFile::link(QStringLiteral("/dev/full"), file);
           },
-          "No space left on device", [](const QString &file, const QString &) { QFile::remove(file); },
-          editedBytes() },
+          "No space left on device",
+          [](const QString &file, const QString &) { QFile::remove(file); }, editedBytes() },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +252,8 @@ TEST(Faults, UnreadablePathsOnOpenKeepTheLoadedFile)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         EXPECT_TRUE(editor.open(c.path));
-        EXPECT_TRUE(editor.platform.boxPrompts().constLast().startsWith(QString::fromUtf8(c.prompt)))
+        EXPECT_TRUE(
+                editor.platform.boxPrompts().constLast().startsWith(QString::fromUtf8(c.prompt)))
                 << editor.platform.boxPrompts().constLast().toStdString();
         EXPECT_FALSE(editor.platform.HasEnded());
         EXPECT_EQ(editor.window.CfgPath, path);

@@ -18,6 +18,7 @@ struct Caption
 
 // The captions that follow the language, written out independently of the
 // window's own table.
+// clang-format off
 const Caption Switched[] = {
     { "Label1", -1, "本程序会直接保存，请注意备份！", "Save will overwrite the original file！" },
     { "Label2", 0, "分辨率", "Resolution" },
@@ -38,6 +39,7 @@ const Caption Switched[] = {
     { "Command1", -1, "打开Cfg文件", "*.cfg File" },
     { "Command2", -1, "保存", "Save" },
 };
+// clang-format on
 
 const QString ChineseTitle = QStringLiteral("分辨率及游戏设置编辑器-Steam版");
 const QString EnglishTitle = QStringLiteral("Game Option - Orv Steam Version");

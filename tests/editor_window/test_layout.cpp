@@ -26,7 +26,7 @@ constexpr int NoIndex = ControlRef::NoIndex;
 struct LayoutTest : ::testing::Test
 {
     ScriptedPlatform platform;
-    Money window{ platform };
+    Money window { platform };
 
     QWidget &control(const char *name, int index = NoIndex) { return window.control(name, index); }
 
@@ -91,6 +91,7 @@ void expectMissing(const Money &window, const char *name, int index)
 // Pixels at 96 dpi: twips / 15.
 TEST_F(LayoutTest, ControlsSitWhereTheDesignerPutThem)
 {
+    // clang-format off
     const struct
     {
         const char *name;
@@ -153,6 +154,7 @@ TEST_F(LayoutTest, ControlsSitWhereTheDesignerPutThem)
         { "AirF", 8, "CheckBox", "Frame1(3)", { 140, 102, 76, 16 }, "莱德风暴" },
         { "Label2", 10, "QLabel", "Frame1(3)", { 160, 15, 36, 16 }, "电脑" },
     };
+    // clang-format on
     for (const auto &row : rows) {
         QWidget &widget = control(row.name, row.index);
         const QString name = widget.objectName();
@@ -168,6 +170,7 @@ TEST_F(LayoutTest, ControlsSitWhereTheDesignerPutThem)
 
 TEST_F(LayoutTest, OtherSettingsOfTheControls)
 {
+    // clang-format off
     const struct
     {
         const char *name;
@@ -184,14 +187,16 @@ TEST_F(LayoutTest, OtherSettingsOfTheControls)
         { "Text1", NoIndex, Qt::AlignVCenter | Qt::AlignLeft },
         { "Text4", NoIndex, Qt::AlignVCenter | Qt::AlignLeft },
     };
+    // clang-format on
     for (const auto &row : alignments) {
         QWidget &widget = control(row.name, row.index);
         const auto *label = qobject_cast<QLabel *>(&widget);
-        const Qt::Alignment shown =
-                label ? label->alignment() : qobject_cast<TextBox *>(&widget)->alignment();
+        const Qt::Alignment shown
+                = label ? label->alignment() : qobject_cast<TextBox *>(&widget)->alignment();
         EXPECT_EQ(shown, row.alignment) << widget.objectName().toStdString();
     }
 
+    // clang-format off
     const struct
     {
         const char *name;
@@ -201,6 +206,7 @@ TEST_F(LayoutTest, OtherSettingsOfTheControls)
                    { "Text9", NoIndex, 3 },  { "Text10", NoIndex, 3 }, { "Text11", NoIndex, 3 },
                    { "JJJ", 0, 0 },          { "JJJ", 1, 0 },          { "Text8", NoIndex, 0 },
                    { "Text15", NoIndex, 0 } };
+    // clang-format on
     for (const auto &row : limits)
         EXPECT_EQ(window.textBox(row.name, row.index).typingLimit(), row.limit) << row.name;
 
@@ -280,23 +286,23 @@ TEST_F(LayoutTest, ArraysHaveExactlyTheirIndexes)
 TEST_F(LayoutTest, TabIndexesRunFromZeroTo97)
 {
     const QStringList expected = {
-        "Text15",    "Frame2",    "Check2",    "Check3",    "Check4",    "Check5",
-        "Check6",    "Check7",    "Check8",    "Text11",    "Text10",    "Text9",
-        "Text3",     "Text2",     "Text1",     "JJJ(1)",    "JJJ(0)",    "Label1",
-        "Label12",   "Label11",   "Label10",   "Label9",    "Label8",    "Label7",
-        "Label6",    "Label2(0)", "Text14",    "Text13",    "Text12",    "Text8",
-        "Text7",     "Text6",     "Text5",     "Text4",     "Frame1(2)", "M255(9)",
-        "M255(4)",   "M255(8)",   "M255(3)",   "M255(7)",   "M255(2)",   "M255(6)",
-        "M255(1)",   "M255(5)",   "M255(0)",   "Label2(8)", "Label2(9)", "Label(12)",
-        "Label(13)", "Label(14)", "Label(15)", "Label(16)", "Command2",  "Command1",
-        "Frame1(4)", "Option1(2)", "Option1(1)", "Option1(0)", "TT",      "Check1",
-        "Label2(12)", "Frame1(3)", "AirF(0)",  "AirF(1)",   "AirF(2)",   "AirF(3)",
-        "AirF(4)",   "AirF(5)",   "AirF(6)",   "AirF(7)",   "AirF(8)",   "AirF(9)",
-        "Label2(11)", "Label2(10)", "Frame1(1)", "M255(21)", "M255(20)", "Disk(1)",
-        "Disk(0)",   "Label2(7)", "Label2(6)", "Label2(5)", "Label2(4)", "Frame1(0)",
-        "YYY(1)",    "YYY(0)",    "Label2(3)", "Label2(2)", "Label2(1)", "Label5",
-        "Label4",    "Label3",    "SS",        "Frame3",    "Option2",   "Option3",
-        "Option4",   "Option5",
+        "Text15",     "Frame2",     "Check2",     "Check3",     "Check4",    "Check5",
+        "Check6",     "Check7",     "Check8",     "Text11",     "Text10",    "Text9",
+        "Text3",      "Text2",      "Text1",      "JJJ(1)",     "JJJ(0)",    "Label1",
+        "Label12",    "Label11",    "Label10",    "Label9",     "Label8",    "Label7",
+        "Label6",     "Label2(0)",  "Text14",     "Text13",     "Text12",    "Text8",
+        "Text7",      "Text6",      "Text5",      "Text4",      "Frame1(2)", "M255(9)",
+        "M255(4)",    "M255(8)",    "M255(3)",    "M255(7)",    "M255(2)",   "M255(6)",
+        "M255(1)",    "M255(5)",    "M255(0)",    "Label2(8)",  "Label2(9)", "Label(12)",
+        "Label(13)",  "Label(14)",  "Label(15)",  "Label(16)",  "Command2",  "Command1",
+        "Frame1(4)",  "Option1(2)", "Option1(1)", "Option1(0)", "TT",        "Check1",
+        "Label2(12)", "Frame1(3)",  "AirF(0)",    "AirF(1)",    "AirF(2)",   "AirF(3)",
+        "AirF(4)",    "AirF(5)",    "AirF(6)",    "AirF(7)",    "AirF(8)",   "AirF(9)",
+        "Label2(11)", "Label2(10)", "Frame1(1)",  "M255(21)",   "M255(20)",  "Disk(1)",
+        "Disk(0)",    "Label2(7)",  "Label2(6)",  "Label2(5)",  "Label2(4)", "Frame1(0)",
+        "YYY(1)",     "YYY(0)",     "Label2(3)",  "Label2(2)",  "Label2(1)", "Label5",
+        "Label4",     "Label3",     "SS",         "Frame3",     "Option2",   "Option3",
+        "Option4",    "Option5",
     };
     EXPECT_EQ(window.controlNamesInTabOrder(), expected);
 }
@@ -305,14 +311,13 @@ TEST_F(LayoutTest, TabWalksTheFocusableControlsInTabOrder)
 {
     showActive();
     const QStringList expected = {
-        "Check2",   "Check3",   "Check4",   "Check5",   "Check6",   "Check7",   "Check8",
-        "Text11",   "Text10",   "Text9",    "Text3",    "Text2",    "Text1",    "JJJ(1)",
-        "JJJ(0)",   "Text14",   "Text13",   "Text12",   "Text8",    "Text7",    "Text6",
-        "Text5",    "Text4",    "M255(9)",  "M255(4)",  "M255(8)",  "M255(3)",  "M255(7)",
-        "M255(2)",  "M255(6)",  "M255(1)",  "M255(5)",  "M255(0)",  "Command2", "Command1",
-        "Check1",   "AirF(0)",  "AirF(1)",  "AirF(2)",  "AirF(3)",  "AirF(4)",  "AirF(5)",
-        "AirF(6)",  "AirF(7)",  "AirF(8)",  "AirF(9)",  "M255(21)", "M255(20)", "Disk(1)",
-        "Disk(0)",  "YYY(1)",   "YYY(0)",   "Option2",  "Option3",  "Text15",
+        "Check2",  "Check3",   "Check4",   "Check5",  "Check6",  "Check7",  "Check8",   "Text11",
+        "Text10",  "Text9",    "Text3",    "Text2",   "Text1",   "JJJ(1)",  "JJJ(0)",   "Text14",
+        "Text13",  "Text12",   "Text8",    "Text7",   "Text6",   "Text5",   "Text4",    "M255(9)",
+        "M255(4)", "M255(8)",  "M255(3)",  "M255(7)", "M255(2)", "M255(6)", "M255(1)",  "M255(5)",
+        "M255(0)", "Command2", "Command1", "Check1",  "AirF(0)", "AirF(1)", "AirF(2)",  "AirF(3)",
+        "AirF(4)", "AirF(5)",  "AirF(6)",  "AirF(7)", "AirF(8)", "AirF(9)", "M255(21)", "M255(20)",
+        "Disk(1)", "Disk(0)",  "YYY(1)",   "YYY(0)",  "Option2", "Option3", "Text15",
     };
     ASSERT_EQ(focused(), QStringLiteral("Text15"));
     QStringList walk;
@@ -324,7 +329,7 @@ TEST_F(LayoutTest, TabWalksTheFocusableControlsInTabOrder)
 TEST_F(LayoutTest, TabIntoTheStash)
 {
     showActive();
-    EXPECT_EQ(tabWalkFrom("JJJ", 0, 1), QStringList{ "Text14" });
+    EXPECT_EQ(tabWalkFrom("JJJ", 0, 1), QStringList { "Text14" });
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
     EXPECT_EQ(window.textBox("Text14").Text(), QStringLiteral("42")); // Tab selects the text
 
@@ -332,7 +337,7 @@ TEST_F(LayoutTest, TabIntoTheStash)
     QByteArray bytes(300, '\0');
     bytes[264] = char(30);
     window.CfgData = CfgImage(bytes);
-    EXPECT_EQ(tabWalkFrom("Command1", NoIndex, 1), QStringList{ "Check1" });
+    EXPECT_EQ(tabWalkFrom("Command1", NoIndex, 1), QStringList { "Check1" });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(window.checkBox("Check1").Value(), 1);
     EXPECT_FALSE(platform.HasEnded());
@@ -340,12 +345,13 @@ TEST_F(LayoutTest, TabIntoTheStash)
 
     // Enabled, the group joins the walk between the open button and its box.
     EXPECT_EQ(tabWalkFrom("Command1", NoIndex, 5),
-              (QStringList{ "Option1(2)", "Option1(1)", "Option1(0)", "TT", "Check1" }));
+              (QStringList { "Option1(2)", "Option1(1)", "Option1(0)", "TT", "Check1" }));
 }
 
 TEST_F(LayoutTest, TypingIntoTheFieldBoxesIsLimited)
 {
     showActive();
+    // clang-format off
     const struct
     {
         const char *name;
@@ -359,6 +365,7 @@ TEST_F(LayoutTest, TypingIntoTheFieldBoxesIsLimited)
         { "JJJ", 0, "1920000", "1920000" },    { "JJJ", 1, "10800", "10800" },
         { "Text8", NoIndex, "123456", "123456" },
     };
+    // clang-format on
     for (const auto &row : rows) {
         TextBox &box = window.textBox(row.name, row.index);
         box.setFocus(Qt::OtherFocusReason);
@@ -396,11 +403,11 @@ TEST_F(LayoutTest, WindowHasAFixedSizeAndNoMaximize)
 TEST_F(LayoutTest, OnlyTheVisibleTablesReachTheClientArea)
 {
     const QSet<QString> inSight = {
-        "Image2", "SS",      "Command1", "Command2", "Frame2",  "Frame3",  "Text15",
-        "Label2(0)", "JJJ(0)", "Label12", "JJJ(1)",  "Label6",  "Text1",   "Check2",
-        "Check7",  "Label7",  "Text2",    "Check3",   "Check8",  "Label8",  "Text3",
-        "Check6",  "Label9",  "Text9",    "Check4",   "Label10", "Text10",  "Check5",
-        "Label11", "Text11",  "Label1",   "Option2",  "Option3", "Option4", "Option5",
+        "Image2",    "SS",     "Command1", "Command2", "Frame2",  "Frame3",  "Text15",
+        "Label2(0)", "JJJ(0)", "Label12",  "JJJ(1)",   "Label6",  "Text1",   "Check2",
+        "Check7",    "Label7", "Text2",    "Check3",   "Check8",  "Label8",  "Text3",
+        "Check6",    "Label9", "Text9",    "Check4",   "Label10", "Text10",  "Check5",
+        "Label11",   "Text11", "Label1",   "Option2",  "Option3", "Option4", "Option5",
     };
     const QRect clientArea(0, 0, 320, 440);
     QSet<QString> reaching;

@@ -64,7 +64,8 @@ TEST_F(MissionTest, CheckingShowsMinutesAndSelectsTheOutcome)
         SCOPED_TRACE(c.shown);
         Editor fresh;
         TempFiles dir;
-        ASSERT_TRUE(fresh.start(dir.write("game.cfg", cfgWithTimeLimit(269, c.minutes, c.outcome))));
+        ASSERT_TRUE(
+                fresh.start(dir.write("game.cfg", cfgWithTimeLimit(269, c.minutes, c.outcome))));
         fresh.window.checkBox("Check1").click();
 
         EXPECT_EQ(fresh.text("TT").Text(), QString::fromLatin1(c.shown));

@@ -55,14 +55,14 @@ TEST(StartUp, AcceptedFileIsShownAfterWarningAndDialog)
     EXPECT_EQ(dialog[0].text, QStringLiteral("选择要打开的cfg文件！"));
     EXPECT_EQ(dialog[0].filter, QStringLiteral("cfg文件(*.cfg)|*.cfg"));
     EXPECT_EQ(dialog[0].initDir, QStringLiteral("/opt/cfg"));
-    EXPECT_EQ(editor.platform.boxPrompts(), QStringList{ Warning });
+    EXPECT_EQ(editor.platform.boxPrompts(), QStringList { Warning });
 
     EXPECT_EQ(editor.window.CfgPath, path);
     EXPECT_EQ(editor.shownPath(), path);
     EXPECT_EQ(editor.window.CfgData.bytes(), sampleCfg());
     const QByteArray bytes = sampleCfg();
-    QStringList expected{ "1920", "1080", "12", QString::number(quint8(bytes[8])),
-                          QString::number(quint8(bytes[12])) };
+    QStringList expected { "1920", "1080", "12", QString::number(quint8(bytes[8])),
+                           QString::number(quint8(bytes[12])) };
     expected << "2" << QString::number(bytes[25]) << QString::number(bytes[26])
              << QString::number(bytes[27]) << QString::number(quint8(bytes[28])) << "60"
              << QString::number(quint8(bytes[40])) << QString::number(quint8(bytes[44]))
@@ -95,7 +95,7 @@ TEST(StartUp, CancelledDialogEndsWithoutAMessage)
 {
     Editor editor;
     EXPECT_FALSE(editor.start(QString()));
-    EXPECT_EQ(editor.platform.boxPrompts(), QStringList{ Warning });
+    EXPECT_EQ(editor.platform.boxPrompts(), QStringList { Warning });
     EXPECT_TRUE(editor.platform.HasEnded());
     EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
 }
@@ -125,7 +125,7 @@ TEST(StartUp, RefusedFilesEndTheProgramWithTheirBox)
         const QString path = files.write("game.cfg", c.bytes);
         Editor editor;
         EXPECT_FALSE(editor.start(path));
-        EXPECT_EQ(editor.platform.boxPrompts(), (QStringList{ Warning, c.box }));
+        EXPECT_EQ(editor.platform.boxPrompts(), (QStringList { Warning, c.box }));
         EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("程序终止"));
         EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
         EXPECT_TRUE(editor.platform.HasEnded());
@@ -146,7 +146,8 @@ TEST(StartUp, UnreadableFileIsToldWithTheReasonAndCreatesNothing)
         EXPECT_FALSE(editor.start(path));
         const QStringList prompts = editor.platform.boxPrompts();
         ASSERT_EQ(prompts.size(), 2);
-        EXPECT_TRUE(prompts[1].startsWith(QStringLiteral("无法读取文件！"))) << prompts[1].toStdString();
+        EXPECT_TRUE(prompts[1].startsWith(QStringLiteral("无法读取文件！")))
+                << prompts[1].toStdString();
         EXPECT_TRUE(prompts[1].contains(path));
         EXPECT_TRUE(editor.platform.HasEnded());
     }
@@ -171,7 +172,7 @@ TEST(Save, TypicalEditWritesOnlyItsByteAndShowsTheStatus)
     EXPECT_EQ(editor.status(), QStringLiteral("保存完毕！"));
     EXPECT_TRUE(editor.window.Timer1.isActive());
     EXPECT_EQ(editor.window.Timer1.interval(), 3000);
-    EXPECT_EQ(editor.platform.boxPrompts(), QStringList{ Warning }); // no box on success
+    EXPECT_EQ(editor.platform.boxPrompts(), QStringList { Warning }); // no box on success
 
     // The real timer, through the event loop: the warning comes back once.
     QDeadlineTimer deadline(10000);

@@ -33,6 +33,7 @@ struct WorkedExample
     Stores stores;
 };
 
+// clang-format off
 const WorkedExample WorkedExamples[] = {
     { "60", 60, 60, { { 60, 60, 0 } } },
     { "300", 300, 300, { { 44, 44, 1 } } },
@@ -52,6 +53,7 @@ const WorkedExample WorkedExamples[] = {
     { "2147483647", 2147483647, LongMax, { { 255, 255, 255 } } },
     { "2147483648", 2147483648.0, std::nullopt, OverflowError },
 };
+// clang-format on
 
 CfgImage patternedImage(int length = 57)
 {
@@ -295,10 +297,22 @@ TEST(Codec, RoundToLongTakesHalvesToTheEvenNeighbour)
         qint32 rounded;
     };
     const Case cases[] = {
-        { 0.5, 0 },   { 1.5, 2 },   { 2.5, 2 },    { 3.5, 4 },   { -0.5, 0 },
-        { -1.5, -2 }, { -2.5, -2 }, { -3.5, -4 },  { 2.4, 2 },   { 2.6, 3 },
-        { -2.4, -2 }, { -2.6, -3 }, { 0.49999999999999994, 0 }, { 2.5000000001, 3 },
-        { -0.0, 0 },  { 1e-300, 0 },
+        { 0.5, 0 },
+        { 1.5, 2 },
+        { 2.5, 2 },
+        { 3.5, 4 },
+        { -0.5, 0 },
+        { -1.5, -2 },
+        { -2.5, -2 },
+        { -3.5, -4 },
+        { 2.4, 2 },
+        { 2.6, 3 },
+        { -2.4, -2 },
+        { -2.6, -3 },
+        { 0.49999999999999994, 0 },
+        { 2.5000000001, 3 },
+        { -0.0, 0 },
+        { 1e-300, 0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.number);
@@ -346,11 +360,10 @@ TEST(Codec, DecodeReadsEachRowFromItsOffsetAndWidth)
     const Expected expected[] = {
         { "JJJ", 0, "31347", 0 }, // 115 + 122 × 256
         { "JJJ", 1, "38543", 0 }, // 143 + 150 × 256
-        { "Text1", -1, "31", 0 },    { "Text2", -1, "59", 0 },   { "Text3", -1, "87", 0 },
-        { "Check2", -1, nullptr, 0 }, { "Check3", -1, nullptr, 1 },
-        { "Check4", -1, nullptr, 2 }, { "Check5", -1, nullptr, 0 },
-        { "Text8", -1, "199", 0 },   { "Text9", -1, "255", 0 },  { "Text10", -1, "27", 0 },
-        { "Text11", -1, "55", 0 },   { "Check6", -1, nullptr, 0 },
+        { "Text1", -1, "31", 0 },     { "Text2", -1, "59", 0 },     { "Text3", -1, "87", 0 },
+        { "Check2", -1, nullptr, 0 }, { "Check3", -1, nullptr, 1 }, { "Check4", -1, nullptr, 2 },
+        { "Check5", -1, nullptr, 0 }, { "Text8", -1, "199", 0 },    { "Text9", -1, "255", 0 },
+        { "Text10", -1, "27", 0 },    { "Text11", -1, "55", 0 },    { "Check6", -1, nullptr, 0 },
         { "Check7", -1, nullptr, 1 }, { "Check8", -1, nullptr, 2 },
     };
     static_assert(std::size(expected) == CfgFields.size());

@@ -149,8 +149,7 @@ TEST(Image, ASecondLoadReplacesLengthBytesAndPath)
     const QString shortPath = files.write(QStringLiteral("shorter.cfg"), shorter);
     Loaded state;
     ASSERT_EQ(state.load(longPath), LoadResult::Accepted);
-    ASSERT_EQ(state.load(shortPath, [](const CfgImage &) { return true; }),
-              LoadResult::Accepted);
+    ASSERT_EQ(state.load(shortPath, [](const CfgImage &) { return true; }), LoadResult::Accepted);
     EXPECT_EQ(state.CfgData.length(), 55);
     EXPECT_EQ(state.CfgData.bytes(), shorter);
     EXPECT_EQ(state.CfgPath, shortPath);
@@ -166,7 +165,8 @@ TEST(Image, LoadOfAMissingFileOrAFolderIsAFileErrorAndCreatesNothing)
 
     Loaded state;
     ASSERT_EQ(state.load(loadedPath), LoadResult::Accepted);
-    for (const QString &path : { missing, inMissingFolder, files.path(QStringLiteral("folder.cfg")) }) {
+    for (const QString &path :
+         { missing, inMissingFolder, files.path(QStringLiteral("folder.cfg")) }) {
         SCOPED_TRACE(path.toStdString());
         const CfgError error = expectCfgError(CfgErrorKind::FileError, [&] { state.load(path); });
         EXPECT_TRUE(error.detail().contains(path));
@@ -186,8 +186,11 @@ TEST(Image, ByteAccessOutsideTheImageIsSubscriptOutOfRange)
         CfgImage *image;
         qint32 index;
     };
-    const Case cases[] = { { &empty, 0 },  { &empty, -1 },  { &image, 50 },
-                           { &image, -1 }, { &image, std::numeric_limits<qint32>::max() },
+    const Case cases[] = { { &empty, 0 },
+                           { &empty, -1 },
+                           { &image, 50 },
+                           { &image, -1 },
+                           { &image, std::numeric_limits<qint32>::max() },
                            { &image, std::numeric_limits<qint32>::min() } };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "length " << c.image->length() << ", index " << c.index);
@@ -224,8 +227,7 @@ TEST(Image, StoreWritesTheImageInPlaceWhateverHappenedToTheFile)
           false },
         { "emptied", [](const QString &path, const QByteArray &) { QFile::resize(path, 0); },
           false },
-        { "deleted", [](const QString &path, const QByteArray &) { QFile::remove(path); },
-          false },
+        { "deleted", [](const QString &path, const QByteArray &) { QFile::remove(path); }, false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,8 +263,8 @@ TEST(Image, StoreWhereNoFileCanBeWrittenIsAFileError)
 
     for (const QString &target : targets) {
         SCOPED_TRACE(target.toStdString());
-        const CfgError error =
-                expectCfgError(CfgErrorKind::FileError, [&] { StoreCfgFile(state.CfgData, target); });
+        const CfgError error = expectCfgError(CfgErrorKind::FileError,
+                                              [&] { StoreCfgFile(state.CfgData, target); });
         EXPECT_TRUE(error.detail().contains(target));
     }
     EXPECT_FALSE(QFileInfo::exists(files.path(QStringLiteral("gone"))));
@@ -287,9 +289,10 @@ TEST(Image, WriteCfgImageNamesHowManyBytesADeviceTook)
             EXPECT_EQ(device.received, image.bytes());
             continue;
         }
-        const CfgError error =
-                expectCfgError(CfgErrorKind::FileError, [&] { WriteCfgImage(device, image); });
-        EXPECT_TRUE(error.detail().contains(QString::number(c.capacity))) << error.detail().toStdString();
+        const CfgError error
+                = expectCfgError(CfgErrorKind::FileError, [&] { WriteCfgImage(device, image); });
+        EXPECT_TRUE(error.detail().contains(QString::number(c.capacity)))
+                << error.detail().toStdString();
         EXPECT_TRUE(error.detail().contains(QStringLiteral("磁盘已满")));
         EXPECT_EQ(device.received, image.bytes().left(qsizetype(c.capacity)));
     }

@@ -32,7 +32,10 @@ class Generator
 public:
     explicit Generator(unsigned seed) : random_(seed) { }
 
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int between(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
     bool chance(int percent) { return between(1, 100) <= percent; }
 
     // Mostly files the window shows (57 bytes to 4 KiB); now and then one of
@@ -102,7 +105,7 @@ Rows decodeAll(const CfgImage &image)
 // written, when some row cannot be encoded.
 bool saveAll(CfgImage &CfgData, const QString &CfgPath, const Rows &rows)
 {
-    std::array<FieldBytes, CfgFields.size()> encoded{};
+    std::array<FieldBytes, CfgFields.size()> encoded {};
     try {
         for (int row = 0; row < int(rows.size()); ++row)
             encoded[std::size_t(row)] = EncodeFieldBytes(CfgData, row, rows[std::size_t(row)]);
@@ -216,8 +219,8 @@ TEST(OpenSaveProperties, OneEditChangesOnlyItsOwnBytes)
 
 TEST(OpenSaveProperties, FailedSaveLeavesTheFileAndTheImage)
 {
-    const char *const unstorable[] = { "-1", "-256", "-65536", "-0.6", "2147483648",
-                                       "-2147483649", "1e10", "-7e6" };
+    const char *const unstorable[]
+            = { "-1", "-256", "-65536", "-0.6", "2147483648", "-2147483649", "1e10", "-7e6" };
     Generator generate(99);
     for (int i = 0; i < FileCount && !HasFailure(); ++i) {
         SCOPED_TRACE(i);
@@ -233,7 +236,8 @@ TEST(OpenSaveProperties, FailedSaveLeavesTheFileAndTheImage)
         Rows rows = decodeAll(state.CfgData);
         for (int row = 0; row < int(rows.size()); ++row) {
             if (CfgFields[std::size_t(row)].kind == FieldKind::Number && generate.chance(50))
-                rows[std::size_t(row)] = FieldValue::number(QString::number(generate.between(0, 70000)));
+                rows[std::size_t(row)]
+                        = FieldValue::number(QString::number(generate.between(0, 70000)));
         }
         int failing = generate.row();
         while (CfgFields[std::size_t(failing)].kind != FieldKind::Number)

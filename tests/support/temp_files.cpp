@@ -35,7 +35,7 @@ QByteArray patternedCfg(int length)
     QByteArray bytes(length, '\0');
     for (int i = 0; i < length; ++i)
         bytes[i] = char((i * 7 + 3) % 256);
-    for (int offset : {24, 25, 26, 27, 48, 52, 56}) {
+    for (int offset : { 24, 25, 26, 27, 48, 52, 56 }) {
         if (offset < length)
             bytes[offset] = char(offset % 3);
     }

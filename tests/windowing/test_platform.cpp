@@ -38,9 +38,9 @@ public:
     PrivateRuntimeDir() : previous_(qgetenv("XDG_RUNTIME_DIR"))
     {
         EXPECT_TRUE(dir_.isValid());
-        EXPECT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner
-                                                               | QFileDevice::WriteOwner
-                                                               | QFileDevice::ExeOwner));
+        EXPECT_TRUE(QFile::setPermissions(dir_.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ExeOwner));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
     }
     ~PrivateRuntimeDir() { qputenv("XDG_RUNTIME_DIR", previous_); }
@@ -174,7 +174,8 @@ TEST(RunHandler, AProgramEndedWhileABoxIsOpenGoesNoFurtherThanTheBox)
         int exitCode;
     };
     const Case cases[] = {
-        { "error", [](Platform &) { throw CfgError(CfgErrorKind::SubscriptOutOfRange, "264"); }, 1 },
+        { "error", [](Platform &) { throw CfgError(CfgErrorKind::SubscriptOutOfRange, "264"); },
+          1 },
         { "End()", [](Platform &platform) { platform.End(); }, 0 },
     };
     for (const Case &c : cases) {
@@ -219,7 +220,7 @@ TEST(RunHandler, NoHandlerRunsWhileTheErrorReportIsOpen)
         throw CfgError(CfgErrorKind::SubscriptOutOfRange, QStringLiteral("264"));
     }));
     EXPECT_EQ(timerRuns, 0);
-    EXPECT_EQ(kinds(platform), (std::vector{ CallKind::UnhandledError, CallKind::Quit }));
+    EXPECT_EQ(kinds(platform), (std::vector { CallKind::UnhandledError, CallKind::Quit }));
 }
 
 TEST(CommonDialog, ShowOpenAsksWithItsPropertiesAndKeepsTheAnswer)
@@ -258,8 +259,8 @@ TEST(ScriptedPlatform, RecordsBoxesWithTheTitleTheyShow)
     EXPECT_EQ(boxes[0].style, MsgBoxStyle::OkOnly);
     EXPECT_EQ(boxes[1].title, QStringLiteral("凸 -_- 凸"));
     EXPECT_EQ(boxes[1].style, MsgBoxStyle::OkInformation);
-    EXPECT_EQ(platform.boxPrompts(), (QStringList{ QStringLiteral("注意~"),
-                                                   QStringLiteral("程序已经运行！") }));
+    EXPECT_EQ(platform.boxPrompts(),
+              (QStringList { QStringLiteral("注意~"), QStringLiteral("程序已经运行！") }));
 }
 
 TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
@@ -316,7 +317,8 @@ TEST(QtPlatform, AnEndWhileARealBoxIsOpenLeavesTheHandlerThatOpenedIt)
     QTimer::singleShot(0, [&platform] { RunHandler(platform, [&platform] { platform.End(); }); });
     bool wentOn = false;
     EXPECT_FALSE(RunHandler(platform, [&] {
-        static_cast<Platform &>(platform).MsgBox(QStringLiteral("注意~此功能将改变游戏设置数据~请注意备份~"));
+        static_cast<Platform &>(platform).MsgBox(
+                QStringLiteral("注意~此功能将改变游戏设置数据~请注意备份~"));
         wentOn = true;
     }));
     EXPECT_FALSE(wentOn);
