@@ -181,11 +181,7 @@ void editorRoundTrip(Editor &editor, const QString &path)
     std::array<FieldValue, CfgFields.size()> shown;
     for (int row = 0; row < int(shown.size()); ++row)
         shown[std::size_t(row)] = DecodeField(editor.CfgData, row);
-    std::array<FieldBytes, CfgFields.size()> encoded {};
-    for (int row = 0; row < int(shown.size()); ++row)
-        encoded[std::size_t(row)] = EncodeFieldBytes(editor.CfgData, row, shown[std::size_t(row)]);
-    for (const FieldBytes &bytes : encoded)
-        ApplyFieldBytes(editor.CfgData, bytes);
+    EncodeFields(editor.CfgData, [&shown](int row) { return shown[std::size_t(row)]; });
     StoreCfgFile(editor.CfgData, editor.CfgPath);
 }
 

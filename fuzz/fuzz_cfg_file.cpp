@@ -95,11 +95,7 @@ void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
     for (int row = 0; row < int(CfgFields.size()); ++row)
         shown[std::size_t(row)] = DecodeField(CfgData, row);
 
-    std::array<FieldBytes, CfgFields.size()> encoded {};
-    for (int row = 0; row < int(CfgFields.size()); ++row)
-        encoded[std::size_t(row)] = EncodeFieldBytes(CfgData, row, shown[std::size_t(row)]);
-    for (const FieldBytes &bytes : encoded)
-        ApplyFieldBytes(CfgData, bytes);
+    EncodeFields(CfgData, [&shown](int row) { return shown[std::size_t(row)]; });
     FUZZ_REQUIRE(CfgData.bytes() == input, "decode then encode changed the image");
 
     StoreCfgFile(CfgData, CfgPath);

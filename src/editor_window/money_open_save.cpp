@@ -5,8 +5,6 @@
 
 #include <QLabel>
 
-#include <array>
-
 namespace {
 
 const QString WarningText = QStringLiteral("本程序会直接保存，请注意备份！");
@@ -87,24 +85,16 @@ void Money::Command2_Click()
 {
     // Every field is encoded before any byte of the image changes, so a text
     // that cannot be stored leaves the image and the file as they were.
-    std::array<FieldBytes, CfgFields.size()> encoded {};
-    for (int row = 0; row < int(CfgFields.size()); ++row) {
-        const FieldValue value = readField(row);
-        try {
-            encoded[std::size_t(row)] = EncodeFieldBytes(CfgData, row, value);
-        } catch (const CfgError &error) {
-            rethrowUnless(error, CfgErrorKind::Overflow);
-            const CfgField &field = CfgFields[std::size_t(row)];
-            const QString shown
-                    = field.kind == FieldKind::Check ? QString::number(value.state) : value.text;
-            platform_.MsgBox(QStringLiteral("“%1”的值“%2”无法保存：%3\n文件没有改动。")
-                                     .arg(QString::fromUtf8(field.meaning), shown, error.detail()),
-                             MsgBoxStyle::OkOnly, SaveFailedTitle);
-            return;
-        }
+    try {
+        EncodeFields(CfgData, [this](int row) { return readField(row); });
+    } catch (const FieldEncodeError &error) {
+        const CfgField &field = CfgFields[std::size_t(error.row())];
+        platform_.MsgBox(
+                QStringLiteral("“%1”的值“%2”无法保存：%3\n文件没有改动。")
+                        .arg(QString::fromUtf8(field.meaning), error.shownValue(), error.detail()),
+                MsgBoxStyle::OkOnly, SaveFailedTitle);
+        return;
     }
-    for (const FieldBytes &bytes : encoded)
-        ApplyFieldBytes(CfgData, bytes);
 
     try {
         StoreCfgFile(CfgData, CfgPath);

@@ -227,6 +227,30 @@ void EncodeField(CfgImage &image, int row, const FieldValue &input)
     ApplyFieldBytes(image, EncodeFieldBytes(image, row, input));
 }
 
+FieldEncodeError::FieldEncodeError(int row, const FieldValue &value, const CfgError &cause)
+    : CfgError(cause.kind(), cause.detail()), row_(row),
+      shownValue_(CfgFields.at(std::size_t(row)).kind == FieldKind::Check
+                          ? QString::number(value.state)
+                          : value.text)
+{ }
+
+void EncodeFields(CfgImage &image, const std::function<FieldValue(int row)> &readRow)
+{
+    std::array<FieldBytes, CfgFields.size()> encoded {};
+    for (int row = 0; row < int(CfgFields.size()); ++row) {
+        const FieldValue value = readRow(row);
+        try {
+            encoded[std::size_t(row)] = EncodeFieldBytes(image, row, value);
+        } catch (const CfgError &error) {
+            if (error.kind() != CfgErrorKind::Overflow)
+                throw;
+            throw FieldEncodeError(row, value, error);
+        }
+    }
+    for (const FieldBytes &bytes : encoded)
+        ApplyFieldBytes(image, bytes);
+}
+
 std::optional<CfgRefusal> CheckCfgFields(const CfgImage &image)
 {
     if (image.length() < CfgFieldsEnd())

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "cfg_error.h"
 #include "cfg_image.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 enum class FieldKind {
@@ -88,6 +90,26 @@ FieldValue DecodeField(const CfgImage &image, int row);
 FieldBytes EncodeFieldBytes(const CfgImage &image, int row, const FieldValue &input);
 void ApplyFieldBytes(CfgImage &image, const FieldBytes &bytes);
 void EncodeField(CfgImage &image, int row, const FieldValue &input);
+
+// A field whose value cannot be stored: its row, what it held, and why.
+class FieldEncodeError : public CfgError
+{
+public:
+    FieldEncodeError(int row, const FieldValue &value, const CfgError &cause);
+
+    int row() const { return row_; }
+    // The value as the player sees it: the box's text or the check state.
+    QString shownValue() const { return shownValue_; }
+
+private:
+    int row_;
+    QString shownValue_;
+};
+
+// Encodes all sixteen fields into the image, reading each just before its
+// row is encoded: either every field is written or, when one cannot be
+// stored (FieldEncodeError), none is and the image stays as it was.
+void EncodeFields(CfgImage &image, const std::function<FieldValue(int row)> &readRow);
 
 // Why a loaded image cannot be shown in full: its fields run past its end, or
 // a switch byte holds a state no check box has.

@@ -105,16 +105,12 @@ Rows decodeAll(const CfgImage &image)
 // written, when some row cannot be encoded.
 bool saveAll(CfgImage &CfgData, const QString &CfgPath, const Rows &rows)
 {
-    std::array<FieldBytes, CfgFields.size()> encoded {};
     try {
-        for (int row = 0; row < int(rows.size()); ++row)
-            encoded[std::size_t(row)] = EncodeFieldBytes(CfgData, row, rows[std::size_t(row)]);
-    } catch (const CfgError &error) {
+        EncodeFields(CfgData, [&rows](int row) { return rows[std::size_t(row)]; });
+    } catch (const FieldEncodeError &error) {
         EXPECT_EQ(error.kind(), CfgErrorKind::Overflow) << error.what();
         return false;
     }
-    for (const FieldBytes &bytes : encoded)
-        ApplyFieldBytes(CfgData, bytes);
     StoreCfgFile(CfgData, CfgPath);
     return true;
 }
