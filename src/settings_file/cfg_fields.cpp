@@ -199,11 +199,18 @@ FieldValue DecodeField(const CfgImage &image, int row)
     return FieldValue::number(QString::number(value));
 }
 
+// What the encode parses: a number field's text, a check field's state in
+// digits.
+static QString fieldText(int row, const FieldValue &value)
+{
+    return CfgFields.at(std::size_t(row)).kind == FieldKind::Check ? QString::number(value.state)
+                                                                   : value.text;
+}
+
 FieldBytes EncodeFieldBytes(const CfgImage &image, int row, const FieldValue &input)
 {
     const CfgField &field = CfgFields.at(std::size_t(row));
-    const QString text = field.kind == FieldKind::Check ? QString::number(input.state) : input.text;
-    const qint32 value = RoundToLong(ParseNumber(text));
+    const qint32 value = RoundToLong(ParseNumber(fieldText(row, input)));
 
     FieldBytes bytes { row, image.byte(field.offset), 0 };
     if (field.width == 2)
@@ -228,10 +235,7 @@ void EncodeField(CfgImage &image, int row, const FieldValue &input)
 }
 
 FieldEncodeError::FieldEncodeError(int row, const FieldValue &value, const CfgError &cause)
-    : CfgError(cause.kind(), cause.detail()), row_(row),
-      shownValue_(CfgFields.at(std::size_t(row)).kind == FieldKind::Check
-                          ? QString::number(value.state)
-                          : value.text)
+    : CfgError(cause.kind(), cause.detail()), row_(row), shownValue_(fieldText(row, value))
 { }
 
 void EncodeFields(CfgImage &image, const std::function<FieldValue(int row)> &readRow)

@@ -40,6 +40,15 @@ public:
 
     // Mostly files the window shows (57 bytes to 4 KiB); now and then one of
     // 50 to 56 bytes or one with a switch byte above 2, which it refuses.
+    // A file the window shows.
+    Generated showableFile()
+    {
+        Generated generated = file();
+        while (!generated.showable)
+            generated = file();
+        return generated;
+    }
+
     Generated file()
     {
         const bool tooShortForFields = chance(4);
@@ -175,9 +184,7 @@ TEST(OpenSaveProperties, OneEditChangesOnlyItsOwnBytes)
     for (int i = 0; i < FileCount && !HasFailure(); ++i) {
         SCOPED_TRACE(i);
         Opened state;
-        Generated file = generate.file();
-        while (!file.showable)
-            file = generate.file();
+        const Generated file = generate.showableFile();
         const QString path = state.files.write("game.cfg", file.bytes);
         ASSERT_EQ(openCfg(state.CfgData, state.CfgPath, path), LoadResult::Accepted);
 
@@ -221,9 +228,7 @@ TEST(OpenSaveProperties, FailedSaveLeavesTheFileAndTheImage)
     for (int i = 0; i < FileCount && !HasFailure(); ++i) {
         SCOPED_TRACE(i);
         Opened state;
-        Generated file = generate.file();
-        while (!file.showable)
-            file = generate.file();
+        const Generated file = generate.showableFile();
         const QString path = state.files.write("game.cfg", file.bytes);
         ASSERT_EQ(openCfg(state.CfgData, state.CfgPath, path), LoadResult::Accepted);
 
