@@ -4,8 +4,8 @@
 // once after the first paint, for the memory figure.
 
 #include "first_paint.h"
-#include "money.h"
-#include "scripted_platform.h"
+#include "editor_window/money.h"
+#include "windowing/scripted_platform.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,8 +4,8 @@
 // trips run in this process through the data layer, as the window's open
 // and save do.
 
-#include "cfg_fields.h"
-#include "cfg_image.h"
+#include "settings_file/cfg_fields.h"
+#include "settings_file/cfg_image.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // A text as the player could type it, through the number parse and the
 // encode of a one-byte and a two-byte field.
 
-#include "cfg_error.h"
-#include "cfg_fields.h"
+#include "settings_file/cfg_error.h"
+#include "settings_file/cfg_fields.h"
 #include "fuzz_check.h"
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
-#include "money.h"
-#include "qt_platform.h"
+#include "editor_window/money.h"
+#include "windowing/qt_platform.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "controls.h"
+#include "editor_window/controls.h"
 
-#include "cfg_error.h"
+#include "settings_file/cfg_error.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cfg_fields.h"
-#include "cfg_image.h"
-#include "platform.h"
+#include "settings_file/cfg_fields.h"
+#include "settings_file/cfg_image.h"
+#include "windowing/platform.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "money.h"
+#include "editor_window/money.h"
 
 #include <QAbstractButton>
 #include <QHash>

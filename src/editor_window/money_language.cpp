@@ -1,6 +1,6 @@
-#include "money.h"
+#include "editor_window/money.h"
 
-#include "controls.h"
+#include "editor_window/controls.h"
 
 namespace {
 

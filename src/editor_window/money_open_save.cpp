@@ -1,7 +1,7 @@
-#include "money.h"
+#include "editor_window/money.h"
 
-#include "cfg_error.h"
-#include "controls.h"
+#include "settings_file/cfg_error.h"
+#include "editor_window/controls.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "cfg_error.h"
+#include "settings_file/cfg_error.h"
 
 CfgError::CfgError(CfgErrorKind kind, const QString &detail)
     : std::runtime_error(QStringLiteral("%1: %2").arg(CfgErrorName(kind), detail).toStdString()),

@@ -1,6 +1,6 @@
-#include "cfg_fields.h"
+#include "settings_file/cfg_fields.h"
 
-#include "cfg_error.h"
+#include "settings_file/cfg_error.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cfg_error.h"
-#include "cfg_image.h"
+#include "settings_file/cfg_error.h"
+#include "settings_file/cfg_image.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "cfg_image.h"
+#include "settings_file/cfg_image.h"
 
-#include "cfg_error.h"
+#include "settings_file/cfg_error.h"
 
 #include <QFile>
 #include <QFileInfo>

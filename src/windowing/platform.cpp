@@ -1,6 +1,6 @@
-#include "platform.h"
+#include "windowing/platform.h"
 
-#include "cfg_error.h"
+#include "settings_file/cfg_error.h"
 
 #include <exception>
 

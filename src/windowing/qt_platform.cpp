@@ -1,4 +1,4 @@
-#include "qt_platform.h"
+#include "windowing/qt_platform.h"
 
 #include <QApplication>
 #include <QDir>

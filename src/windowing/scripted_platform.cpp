@@ -1,4 +1,4 @@
-#include "scripted_platform.h"
+#include "windowing/scripted_platform.h"
 
 void ScriptedPlatform::record(const Call &call)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls.h"
-#include "money.h"
-#include "scripted_platform.h"
-#include "temp_files.h"
+#include "editor_window/controls.h"
+#include "editor_window/money.h"
+#include "windowing/scripted_platform.h"
+#include "support/temp_files.h"
 
 #include <QLabel>
 

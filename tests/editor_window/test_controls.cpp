@@ -1,5 +1,5 @@
-#include "cfg_error.h"
-#include "controls.h"
+#include "settings_file/cfg_error.h"
+#include "editor_window/controls.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,10 +3,10 @@
 // stops part-way, and two copies started at once. CI runs as root, so every
 // fault here is one that holds for root too (no permission bits).
 
-#include "editor_fixture.h"
+#include "editor_window/editor_fixture.h"
 
-#include "cfg_error.h"
-#include "qt_platform.h"
+#include "settings_file/cfg_error.h"
+#include "windowing/qt_platform.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "editor_fixture.h"
+#include "editor_window/editor_fixture.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "cfg_error.h"
-#include "controls.h"
-#include "money.h"
-#include "scripted_platform.h"
+#include "settings_file/cfg_error.h"
+#include "editor_window/controls.h"
+#include "editor_window/money.h"
+#include "windowing/scripted_platform.h"
 
 #include <QApplication>
 #include <QGroupBox>

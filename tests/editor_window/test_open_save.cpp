@@ -1,6 +1,6 @@
-#include "editor_fixture.h"
+#include "editor_window/editor_fixture.h"
 
-#include "cfg_error.h"
+#include "settings_file/cfg_error.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

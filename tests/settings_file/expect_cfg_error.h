@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cfg_error.h"
+#include "settings_file/cfg_error.h"
 
 #include <gtest/gtest.h>
 

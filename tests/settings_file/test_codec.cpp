@@ -1,6 +1,6 @@
-#include "cfg_fields.h"
-#include "expect_cfg_error.h"
-#include "temp_files.h"
+#include "settings_file/cfg_fields.h"
+#include "settings_file/expect_cfg_error.h"
+#include "support/temp_files.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

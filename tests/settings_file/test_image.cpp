@@ -1,7 +1,7 @@
-#include "cfg_fields.h"
-#include "cfg_image.h"
-#include "expect_cfg_error.h"
-#include "temp_files.h"
+#include "settings_file/cfg_fields.h"
+#include "settings_file/cfg_image.h"
+#include "settings_file/expect_cfg_error.h"
+#include "support/temp_files.h"
 
 #include <QDir>
 #include <QFile>

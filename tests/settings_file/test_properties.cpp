@@ -3,10 +3,10 @@
 // sixteen rows; on save encode all sixteen before any byte changes, then
 // apply, then store.
 
-#include "cfg_error.h"
-#include "cfg_fields.h"
-#include "cfg_image.h"
-#include "temp_files.h"
+#include "settings_file/cfg_error.h"
+#include "settings_file/cfg_fields.h"
+#include "settings_file/cfg_image.h"
+#include "support/temp_files.h"
 
 #include <gtest/gtest.h>
 

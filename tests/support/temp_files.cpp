@@ -1,4 +1,4 @@
-#include "temp_files.h"
+#include "support/temp_files.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "cfg_error.h"
-#include "platform.h"
-#include "qt_platform.h"
-#include "scripted_platform.h"
+#include "settings_file/cfg_error.h"
+#include "windowing/platform.h"
+#include "windowing/qt_platform.h"
+#include "windowing/scripted_platform.h"
 
 #include <QApplication>
 #include <QDateTime>
