@@ -3,8 +3,8 @@
 // Load, then show, then run until the first paint. With --save, Save runs
 // once after the first paint, for the memory figure.
 
-#include "first_paint.h"
 #include "editor_window/money.h"
+#include "first_paint.h"
 #include "windowing/scripted_platform.h"
 
 #include <QApplication>

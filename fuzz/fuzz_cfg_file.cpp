@@ -1,10 +1,10 @@
 // Any bytes as a settings file: opened the way the window opens one (read,
 // check, then swap), decoded, and saved at once without an edit.
 
+#include "fuzz_check.h"
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_image.h"
-#include "fuzz_check.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 // A text as the player could type it, through the number parse and the
 // encode of a one-byte and a two-byte field.
 
+#include "fuzz_check.h"
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_fields.h"
-#include "fuzz_check.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "editor_window/money.h"
 
-#include "settings_file/cfg_error.h"
 #include "editor_window/controls.h"
+#include "settings_file/cfg_error.h"
 
 #include <QLabel>
 

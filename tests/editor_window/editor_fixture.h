@@ -2,8 +2,8 @@
 
 #include "editor_window/controls.h"
 #include "editor_window/money.h"
-#include "windowing/scripted_platform.h"
 #include "support/temp_files.h"
+#include "windowing/scripted_platform.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
-#include "settings_file/cfg_error.h"
 #include "editor_window/controls.h"
+#include "settings_file/cfg_error.h"
 
 #include <QApplication>
 #include <QClipboard>

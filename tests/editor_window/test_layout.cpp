@@ -1,6 +1,6 @@
-#include "settings_file/cfg_error.h"
 #include "editor_window/controls.h"
 #include "editor_window/money.h"
+#include "settings_file/cfg_error.h"
 #include "windowing/scripted_platform.h"
 
 #include <QApplication>
