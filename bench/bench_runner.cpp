@@ -173,10 +173,7 @@ struct Editor
 // the window takes.
 void editorRoundTrip(Editor &editor, const QString &path)
 {
-    const LoadResult result
-            = LoadCfgFile(editor.CfgData, editor.CfgPath, path,
-                          [](const CfgImage &image) { return !CheckCfgFields(image); });
-    if (result != LoadResult::Accepted)
+    if (OpenCfgFile(editor.CfgData, editor.CfgPath, path).kind != CfgOpenOutcome::Accepted)
         fail("the file was refused");
     std::array<FieldValue, CfgFields.size()> shown;
     for (int row = 0; row < int(shown.size()); ++row)

@@ -57,17 +57,17 @@ struct Scratch
 // Whether the window must refuse the bytes, worked out without the code
 // under test: too short for the load, too short for the fields, or a switch
 // byte above 2.
-LoadResult expectedResult(const QByteArray &bytes)
+CfgOpenOutcome::Kind expectedOutcome(const QByteArray &bytes)
 {
     if (bytes.size() < MinCfgLength)
-        return LoadResult::TooShort;
+        return CfgOpenOutcome::TooShort;
     if (bytes.size() < 57)
-        return LoadResult::Refused;
+        return CfgOpenOutcome::FieldsBeyondEnd;
     for (int offset : { 24, 25, 26, 27, 48, 52, 56 }) {
         if (quint8(bytes[offset]) > 2)
-            return LoadResult::Refused;
+            return CfgOpenOutcome::BadSwitchByte;
     }
-    return LoadResult::Accepted;
+    return CfgOpenOutcome::Accepted;
 }
 
 void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
@@ -77,13 +77,11 @@ void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
 
     CfgImage CfgData(scratch.earlier);
     QString CfgPath = scratch.earlierPath;
-    const LoadResult result
-            = LoadCfgFile(CfgData, CfgPath, scratch.inputPath,
-                          [](const CfgImage &image) { return !CheckCfgFields(image); });
-    FUZZ_REQUIRE(result == expectedResult(input), "load gave %d for %lld bytes", int(result),
+    const CfgOpenOutcome::Kind result = OpenCfgFile(CfgData, CfgPath, scratch.inputPath).kind;
+    FUZZ_REQUIRE(result == expectedOutcome(input), "load gave %d for %lld bytes", int(result),
                  qlonglong(input.size()));
 
-    if (result != LoadResult::Accepted) {
+    if (result != CfgOpenOutcome::Accepted) {
         FUZZ_REQUIRE(CfgData.bytes() == scratch.earlier, "a refused file changed the image");
         FUZZ_REQUIRE(CfgPath == scratch.earlierPath, "a refused file changed the path");
         return;

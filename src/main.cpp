@@ -1,4 +1,5 @@
 #include "editor_window/money.h"
+#include "editor_window/start_up.h"
 #include "windowing/qt_platform.h"
 
 #include <QApplication>
@@ -16,9 +17,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/cfg-editor.png")));
     platform.setWindow(&window);
 
-    // The window is shown only once Load has returned with a file loaded.
-    if (!RunHandler(platform, [&window] { window.Form_Load(); }))
+    if (!StartEditor(platform, window))
         return platform.ExitCode();
-    window.show();
     return app.exec();
 }

@@ -11,9 +11,10 @@
 #include <QShowEvent>
 
 Money::Money(Platform &platform, QWidget *parent)
-    : QWidget(parent), CommonDialog1(platform), platform_(platform)
+    : QWidget(parent), platform_(platform), CommonDialog1(platform)
 {
     buildControls();
+    findControls();
     nameControlsForScreenReaders();
 
     Timer1.setInterval(3000);
@@ -85,17 +86,14 @@ QPushButton &Money::commandButton(const char *name) const
     return as<QPushButton>(control(name));
 }
 
-void Money::setCaption(const char *name, int index, const QString &caption)
+void Money::setCaption(QWidget &control, const QString &caption)
 {
-    QWidget &widget = control(name, index);
-    if (auto *labelWidget = qobject_cast<QLabel *>(&widget))
+    if (auto *labelWidget = qobject_cast<QLabel *>(&control))
         labelWidget->setText(caption);
-    else if (auto *frameWidget = qobject_cast<QGroupBox *>(&widget))
+    else if (auto *frameWidget = qobject_cast<QGroupBox *>(&control))
         frameWidget->setTitle(caption);
-    else if (auto *button = qobject_cast<QAbstractButton *>(&widget))
-        button->setText(caption);
     else
-        as<QLabel>(widget); // raises: this kind has no caption
+        as<QAbstractButton>(control).setText(caption); // raises for a kind without one
 }
 
 QString Money::caption(const char *name, int index) const
@@ -121,17 +119,39 @@ void Money::handle(void (Money::*handler)())
     RunHandler(platform_, [this, handler] { (this->*handler)(); });
 }
 
+void Money::findControls()
+{
+    ui_.path = &label("SS");
+    ui_.status = &label("Label1");
+    ui_.open = &commandButton("Command1");
+    ui_.save = &commandButton("Command2");
+    ui_.chinese = &optionButton("Option2");
+    ui_.english = &optionButton("Option3");
+    ui_.timeLimit = &checkBox("Check1");
+    ui_.minutes = &textBox("TT");
+    ui_.minutesLabel = &label("Label2", 12);
+    ui_.watched = &textBox("Text4");
+    ui_.minimap = &checkBox("Check2");
+    ui_.credit = &textBox("Text15");
+    for (std::size_t row = 0; row < CfgFields.size(); ++row) {
+        const CfgField &field = CfgFields[row];
+        if (field.kind == FieldKind::Check)
+            ui_.fields[row].check = &checkBox(field.control.name, field.control.index);
+        else
+            ui_.fields[row].text = &textBox(field.control.name, field.control.index);
+    }
+    findCaptionedControls();
+}
+
 void Money::connectHandlers()
 {
-    connect(&commandButton("Command1"), &QPushButton::clicked, this,
-            [this] { handle(&Money::Command1_Click); });
-    connect(&commandButton("Command2"), &QPushButton::clicked, this,
-            [this] { handle(&Money::Command2_Click); });
-    connect(&optionButton("Option2"), &QAbstractButton::clicked, this,
+    connect(ui_.open, &QPushButton::clicked, this, [this] { handle(&Money::Command1_Click); });
+    connect(ui_.save, &QPushButton::clicked, this, [this] { handle(&Money::Command2_Click); });
+    connect(ui_.chinese, &QAbstractButton::clicked, this,
             [this] { handle(&Money::Option2_Click); });
-    connect(&optionButton("Option3"), &QAbstractButton::clicked, this,
+    connect(ui_.english, &QAbstractButton::clicked, this,
             [this] { handle(&Money::Option3_Click); });
-    connect(&checkBox("Check1"), &QAbstractButton::clicked, this,
+    connect(ui_.timeLimit, &QAbstractButton::clicked, this,
             [this] { handle(&Money::Check1_Click); });
     connect(&Timer1, &QTimer::timeout, this, [this] { handle(&Money::Timer1_Timer); });
     connect(&Timer2, &QTimer::timeout, this, [this] { handle(&Money::Timer2_Timer); });
@@ -148,22 +168,22 @@ void Money::showEvent(QShowEvent *event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    textBox("Text15").setFocus(Qt::OtherFocusReason);
+    ui_.credit->setFocus(Qt::OtherFocusReason);
 }
 
 FieldValue Money::readField(int row) const
 {
-    const CfgField &field = CfgFields.at(std::size_t(row));
-    if (field.kind == FieldKind::Check)
-        return FieldValue::check(checkBox(field.control.name, field.control.index).Value());
-    return FieldValue::number(textBox(field.control.name, field.control.index).Text());
+    const Controls::Field &field = ui_.fields.at(std::size_t(row));
+    if (field.check)
+        return FieldValue::check(field.check->Value());
+    return FieldValue::number(field.text->Text());
 }
 
 void Money::showField(int row, const FieldValue &value)
 {
-    const CfgField &field = CfgFields.at(std::size_t(row));
-    if (field.kind == FieldKind::Check)
-        checkBox(field.control.name, field.control.index).setValue(value.state);
+    const Controls::Field &field = ui_.fields.at(std::size_t(row));
+    if (field.check)
+        field.check->setValue(value.state);
     else
-        textBox(field.control.name, field.control.index).setText_(value.text);
+        field.text->setText_(value.text);
 }

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <vector>
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -26,14 +29,12 @@ public:
     ~Money() override;
 
     // The loaded settings file: only an accepted open replaces them, together.
-    CfgImage CfgData;
-    QString CfgPath;
+    const CfgImage &CfgData() const { return loaded_.CfgData; }
+    const QString &CfgPath() const { return loaded_.CfgPath; }
     // Counts the loops of the time-limit handler; nothing else reads it.
-    qint16 LoopIndex = 0;
-
-    CommonDialog CommonDialog1;
-    QTimer Timer1;
-    QTimer Timer2;
+    qint16 loopIndex() const { return LoopIndex; }
+    const QTimer &timer1() const { return Timer1; }
+    const QTimer &timer2() const { return Timer2; }
 
     // A control by name, and an element of a control array by name and
     // index; one that does not exist is the missing-element error.
@@ -46,16 +47,16 @@ public:
     QGroupBox &frame(const char *name, int index = ControlRef::NoIndex) const;
     QPushButton &commandButton(const char *name) const;
 
-    // Sets the caption of a label, frame, check box, option or command button.
-    void setCaption(const char *name, int index, const QString &caption);
+    // The caption of a label, frame, check box, option or command button.
     QString caption(const char *name, int index = ControlRef::NoIndex) const;
 
     // Every control's name as the window knows it ("Text1", "JJJ(0)"), in tab
     // order.
     QStringList controlNamesInTabOrder() const;
 
-    // The event handlers. The platform calls them through RunHandler.
-    void Form_Load();
+    // The event handlers. The platform calls them through RunHandler. Load
+    // opens fileToOpen, when one is given, in place of asking the dialog.
+    void Form_Load(const QString &fileToOpen = {});
     void Command1_Click(); // the open command
     void Command2_Click(); // save
     void Timer1_Timer();
@@ -68,15 +69,58 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The controls the handlers work with, found once when the window is
+    // built.
+    struct Controls
+    {
+        QLabel *path = nullptr; // SS
+        QLabel *status = nullptr; // Label1
+        QPushButton *open = nullptr; // Command1
+        QPushButton *save = nullptr; // Command2
+        OptionButton *chinese = nullptr; // Option2
+        OptionButton *english = nullptr; // Option3
+        CheckBox *timeLimit = nullptr; // Check1
+        TextBox *minutes = nullptr; // TT
+        QLabel *minutesLabel = nullptr; // Label2(12)
+        TextBox *watched = nullptr; // Text4
+        CheckBox *minimap = nullptr; // Check2
+        TextBox *credit = nullptr; // Text15
+        // The field map's controls, in its order: a text box or a check box.
+        struct Field
+        {
+            TextBox *text = nullptr;
+            CheckBox *check = nullptr;
+        };
+        std::array<Field, CfgFields.size()> fields;
+        // The controls whose captions follow the language, in the caption
+        // table's order.
+        std::vector<QWidget *> captioned;
+    };
+
+    struct LoadedFile
+    {
+        CfgImage CfgData;
+        QString CfgPath;
+    };
+
     static QString key(const char *name, int index);
     void buildControls(); // the layout tables
+    void findControls();
     void connectHandlers();
     void nameControlsForScreenReaders();
     void handle(void (Money::*handler)());
+    static void setCaption(QWidget &control, const QString &caption);
+    void findCaptionedControls();
+    void setCaptions(bool english);
 
-    // Loads the chosen file if it can be shown in full; otherwise tells the
-    // player why not and keeps the loaded file.
+    // Opens the chosen file if it can be shown in full; otherwise tells the
+    // player why not and keeps the loaded file (at start-up, ends).
+    void openChosenFile(const QString &chosen);
+    // Loads the file; false, after a box that says why, when it is refused.
     bool acceptCfgFile(const QString &chosen);
+    void showLoadedFile();
+    // Writes the encoded image over the file; false, after a box, if it fails.
+    bool saveImage();
 
     QString timeLimitProblem() const;
 
@@ -85,7 +129,13 @@ private:
     void showField(int row, const FieldValue &value);
 
     Platform &platform_;
+    LoadedFile loaded_;
+    qint16 LoopIndex = 0;
+    CommonDialog CommonDialog1;
+    QTimer Timer1;
+    QTimer Timer2;
     QHash<QString, QWidget *> controls_;
     QList<QWidget *> tabOrder_;
+    Controls ui_;
     bool shownOnce_ = false;
 };

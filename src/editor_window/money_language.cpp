@@ -1,6 +1,7 @@
 #include "editor_window/money.h"
 
 #include "editor_window/controls.h"
+#include "editor_window/texts.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ struct CaptionRow
 // which gains a capital C.
 // clang-format off
 const CaptionRow Captions[] = {
-    { { "Label1", ControlRef::NoIndex }, "本程序会直接保存，请注意备份！",
+    { { "Label1", ControlRef::NoIndex }, Texts::StatusWarning,
       "Save will overwrite the original file！" },
     { { "Label2", 0 }, "分辨率", "Resolution" },
     { { "Label6", ControlRef::NoIndex }, "阴影0-5", "Clouds0-5" },
@@ -40,20 +41,32 @@ const CaptionRow Captions[] = {
 
 } // namespace
 
+void Money::findCaptionedControls()
+{
+    for (const CaptionRow &row : Captions)
+        ui_.captioned.push_back(&control(row.control));
+}
+
+void Money::setCaptions(bool english)
+{
+    for (std::size_t i = 0; i < std::size(Captions); ++i) {
+        const CaptionRow &row = Captions[i];
+        setCaption(*ui_.captioned[i], QString::fromUtf8(english ? row.english : row.chinese));
+    }
+}
+
 void Money::Option2_Click()
 {
-    if (!optionButton("Option2").Value())
+    if (!ui_.chinese->Value())
         return;
-    for (const CaptionRow &row : Captions)
-        setCaption(row.control.name, row.control.index, QString::fromUtf8(row.chinese));
+    setCaptions(false);
     // The title stays as it is: once English, it keeps the English title.
 }
 
 void Money::Option3_Click()
 {
-    if (!optionButton("Option3").Value())
+    if (!ui_.english->Value())
         return;
-    for (const CaptionRow &row : Captions)
-        setCaption(row.control.name, row.control.index, QString::fromUtf8(row.english));
+    setCaptions(true);
     setWindowTitle(QStringLiteral("Game Option - Orv Steam Version"));
 }

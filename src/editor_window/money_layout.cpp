@@ -1,6 +1,7 @@
 #include "editor_window/money.h"
 
 #include "editor_window/controls.h"
+#include "editor_window/texts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -116,7 +117,7 @@ constexpr ControlRow GameOptionRows[] = {
     { "Text11", NoIndex, Kind::TextBox, InFrame2, 840, 2400, 855, 270, "Text11", 9, Plain, 3 },
     // The status line.
     { "Label1", NoIndex, Kind::Label, InFrame2, 1800, 2520, 2700, 240,
-      "本程序会直接保存，请注意备份！", 17, RightAligned | Transparent },
+      Texts::StatusWarning, 17, RightAligned | Transparent },
 };
 // clang-format on
 

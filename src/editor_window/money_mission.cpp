@@ -1,6 +1,7 @@
 #include "editor_window/money.h"
 
 #include "editor_window/controls.h"
+#include "editor_window/texts.h"
 
 #include <QLabel>
 
@@ -15,17 +16,17 @@ constexpr int OutcomeCount = 3; // Option1(0) to Option1(2)
 // Why the time limit of the loaded file cannot be shown, or an empty text.
 QString Money::timeLimitProblem() const
 {
-    if (CfgData.length() <= MinutesOffset) {
+    if (CfgData().length() <= MinutesOffset) {
         return QStringLiteral("文件只有 %1 个字节，没有时间限制（第 %2 字节）。")
-                .arg(CfgData.length())
+                .arg(CfgData().length())
                 .arg(MinutesOffset);
     }
-    if (CfgData.length() <= OutcomeOffset) {
+    if (CfgData().length() <= OutcomeOffset) {
         return QStringLiteral("文件只有 %1 个字节，没有时间限制的结果（第 %2 字节）。")
-                .arg(CfgData.length())
+                .arg(CfgData().length())
                 .arg(OutcomeOffset);
     }
-    const int outcome = CfgData.byte(OutcomeOffset);
+    const int outcome = CfgData().byte(OutcomeOffset);
     if (outcome >= OutcomeCount) {
         return QStringLiteral("文件第 %1 字节是 %2，时间限制的结果只能是 0、1 或 2。")
                 .arg(OutcomeOffset)
@@ -36,21 +37,21 @@ QString Money::timeLimitProblem() const
 
 void Money::Check1_Click()
 {
-    CheckBox &check1 = checkBox("Check1");
-    TextBox &minutes = textBox("TT");
-    QLabel &minutesLabel = label("Label2", 12);
+    CheckBox &check1 = *ui_.timeLimit;
+    TextBox &minutes = *ui_.minutes;
+    QLabel &minutesLabel = *ui_.minutesLabel;
 
     if (check1.Value() != 0) {
         // Everything is read before anything changes, so a file that lacks
         // the bytes leaves the group as it was.
         const QString problem = timeLimitProblem();
         if (!problem.isEmpty()) {
-            platform_.MsgBox(QStringLiteral("无法显示时间限制：\n%1").arg(problem),
-                             MsgBoxStyle::OkOnly, QStringLiteral("时间限制"));
+            platform_.MsgBox(QString::fromUtf8(Texts::NoTimeLimit).arg(problem),
+                             MsgBoxStyle::OkOnly, QString::fromUtf8(Texts::TimeLimitTitle));
             check1.setValue(0);
             return;
         }
-        const quint8 limit = CfgData.byte(MinutesOffset);
+        const quint8 limit = CfgData().byte(MinutesOffset);
         minutes.setText_(limit == 0 ? QStringLiteral("5") : QString::number(limit));
         minutes.setEnabled(true);
         for (LoopIndex = 0; LoopIndex < OutcomeCount; ++LoopIndex) {
@@ -58,7 +59,7 @@ void Money::Check1_Click()
             optionButton("Option1", LoopIndex).setEnabled(true);
             minutesLabel.setEnabled(true);
         }
-        optionButton("Option1", CfgData.byte(OutcomeOffset)).setValue(true);
+        optionButton("Option1", CfgData().byte(OutcomeOffset)).setValue(true);
         return;
     }
 
@@ -73,6 +74,6 @@ void Money::Check1_Click()
 
 void Money::Timer2_Timer()
 {
-    if (textBox("Text4").Text() == QLatin1String("1"))
-        checkBox("Check2").setValue(1);
+    if (ui_.watched->Text() == QLatin1String("1"))
+        ui_.minimap->setValue(1);
 }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -255,16 +256,30 @@ void EncodeFields(CfgImage &image, const std::function<FieldValue(int row)> &rea
         ApplyFieldBytes(image, bytes);
 }
 
-std::optional<CfgRefusal> CheckCfgFields(const CfgImage &image)
+CfgOpenOutcome CheckCfgFields(const CfgImage &image)
 {
     if (image.length() < CfgFieldsEnd())
-        return CfgRefusal { CfgRefusal::FieldsBeyondEnd, image.length(), 0 };
+        return { CfgOpenOutcome::FieldsBeyondEnd, image.length(), 0 };
     for (const CfgField &field : CfgFields) {
         if (field.kind != FieldKind::Check)
             continue;
         const int value = image.byte(field.offset);
         if (value > 2)
-            return CfgRefusal { CfgRefusal::BadSwitchByte, field.offset, value };
+            return { CfgOpenOutcome::BadSwitchByte, field.offset, value };
     }
-    return std::nullopt;
+    return { CfgOpenOutcome::Accepted };
+}
+
+CfgOpenOutcome OpenCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path)
+{
+    CfgImage image;
+    QString imagePath;
+    if (LoadCfgFile(image, imagePath, path) == LoadResult::TooShort)
+        return { CfgOpenOutcome::TooShort, -1, 0 };
+    const CfgOpenOutcome outcome = CheckCfgFields(image);
+    if (outcome.kind == CfgOpenOutcome::Accepted) {
+        CfgData = std::move(image);
+        CfgPath = std::move(imagePath);
+    }
+    return outcome;
 }

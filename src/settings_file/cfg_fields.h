@@ -8,7 +8,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 enum class FieldKind {
     Number, // a text box showing the value in decimal digits
@@ -111,16 +110,25 @@ private:
 // stored (FieldEncodeError), none is and the image stays as it was.
 void EncodeFields(CfgImage &image, const std::function<FieldValue(int row)> &readRow);
 
-// Why a loaded image cannot be shown in full: its fields run past its end, or
-// a switch byte holds a state no check box has.
-struct CfgRefusal
+// What opening a file for the window gives: the file, accepted, or why it
+// cannot be shown in full. Its fields may run past its end (a file of 50 to
+// 56 bytes), or a switch byte may hold a state no check box has.
+struct CfgOpenOutcome
 {
-    enum Reason {
+    enum Kind {
+        Accepted,
+        TooShort,
         FieldsBeyondEnd,
         BadSwitchByte,
     };
-    Reason reason;
-    qint32 offset = -1;
-    int value = 0;
+    Kind kind;
+    qint32 offset = -1; // the switch byte's offset, or the short file's length
+    int value = 0; // what the switch byte holds
 };
-std::optional<CfgRefusal> CheckCfgFields(const CfgImage &image);
+
+// Whether every field of the image can be shown.
+CfgOpenOutcome CheckCfgFields(const CfgImage &image);
+
+// Loads path into CfgData and CfgPath as LoadCfgFile does, but only when the
+// window can show every field; otherwise both keep what they held.
+CfgOpenOutcome OpenCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path);

@@ -72,14 +72,11 @@ CfgImage ReadCfgFile(const QString &path)
     return CfgImage(std::move(bytes));
 }
 
-LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path,
-                       const CfgImageCheck &accept)
+LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path)
 {
     CfgImage loaded = ReadCfgFile(path);
     if (loaded.length() < MinCfgLength)
         return LoadResult::TooShort;
-    if (accept && !accept(loaded))
-        return LoadResult::Refused;
     CfgData = std::move(loaded);
     CfgPath = path;
     return LoadResult::Accepted;

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 class QIODevice;
 
 // Files shorter than this are refused; there is no upper limit.
@@ -32,21 +30,16 @@ private:
 enum class LoadResult {
     Accepted,
     TooShort,
-    Refused, // the caller's check turned the image down
 };
-
-// A further test a loaded image must pass before it replaces the old one.
-using CfgImageCheck = std::function<bool(const CfgImage &)>;
 
 // Reads the whole file at path. A missing file, a folder or any read failure
 // is a file error; nothing is created or written on disk.
 CfgImage ReadCfgFile(const QString &path);
 
 // Loads path into CfgData and CfgPath together: the file is read into a new
-// image, which replaces the old one only when it is long enough and passes
-// accept. Otherwise (or on an error) both keep what they held.
-LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path,
-                       const CfgImageCheck &accept = {});
+// image, which replaces the old one only when it is long enough. Otherwise
+// (or on an error) both keep what they held.
+LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path);
 
 // Writes every byte of CfgData over the file at CfgPath, from its first byte,
 // in place: a missing file is created again, a longer file keeps its bytes

@@ -4,14 +4,10 @@
 
 #ifdef Q_OS_WIN
 
-namespace Native {
-
-} // namespace Native
+namespace Native { } // namespace Native
 
 #else // POSIX
 
-namespace Native {
-
-} // namespace Native
+namespace Native { } // namespace Native
 
 #endif

@@ -4,6 +4,4 @@
 // other systems differ. Every such difference lives in native.cpp, behind one
 // guard, so that the rest of the program reads the same on both.
 
-namespace Native {
-
-} // namespace Native
+namespace Native { } // namespace Native

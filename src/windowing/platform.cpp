@@ -9,6 +9,26 @@ QString Platform::AppTitle()
     return QStringLiteral("cfg-editor");
 }
 
+MsgBoxAnswer Platform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+{
+    const MsgBoxAnswer answer = showMsgBox(prompt, style, title.isEmpty() ? AppTitle() : title);
+    leaveIfEnded();
+    return answer;
+}
+
+QString Platform::ShowOpenDialog(const QString &title, const QString &filter,
+                                 const QString &initDir)
+{
+    QString chosen = showOpenDialog(title, filter, initDir);
+    leaveIfEnded();
+    return chosen;
+}
+
+void Platform::ReportUnhandledError(const QString &description)
+{
+    showUnhandledError(description, AppTitle());
+}
+
 void Platform::End(int exitCode)
 {
     throw ProgramEnded { exitCode };
@@ -35,6 +55,13 @@ void Platform::markEnded(int exitCode)
         Quit(exitCode);
 }
 
+QString UnhandledErrorText(const std::exception &error)
+{
+    if (const auto *cfgError = dynamic_cast<const CfgError *>(&error))
+        return cfgError->description();
+    return QString::fromUtf8(error.what());
+}
+
 bool RunHandler(Platform &platform, const std::function<void()> &handler)
 {
     if (platform.HasEnded())
@@ -46,10 +73,8 @@ bool RunHandler(Platform &platform, const std::function<void()> &handler)
     } catch (const ProgramEnded &ended) {
         platform.markEnded(ended.exitCode);
         return false;
-    } catch (const CfgError &error) {
-        unhandled = error.description();
     } catch (const std::exception &error) {
-        unhandled = QString::fromLocal8Bit(error.what());
+        unhandled = UnhandledErrorText(error);
     }
     if (platform.beginEnding(1)) {
         platform.ReportUnhandledError(unhandled);

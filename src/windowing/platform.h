@@ -7,6 +7,13 @@
 enum class MsgBoxStyle {
     OkOnly,
     OkInformation, // OK with the information icon
+    YesNoWarning, // a question: Yes and No, with the warning icon
+};
+
+enum class MsgBoxAnswer {
+    Ok,
+    Yes,
+    No,
 };
 
 // Thrown by Platform::End() to leave every handler at once; RunHandler
@@ -16,34 +23,35 @@ struct ProgramEnded
     int exitCode = 0;
 };
 
-// What the window's handlers ask of the windowing platform. The Qt
-// implementation shows real boxes and dialogs; tests script every answer.
+// What the window's handlers ask of the windowing platform. The public calls
+// hold the contract every platform shares (the application's title for a box
+// without one, and no return into a handler once the program has ended while
+// a box was open); an implementation only shows. The Qt implementation shows
+// real boxes and dialogs; tests script every answer.
 class Platform
 {
 public:
     virtual ~Platform() = default;
 
     // A modal message box; an empty title shows the application's title.
-    virtual void MsgBox(const QString &prompt, MsgBoxStyle style = MsgBoxStyle::OkOnly,
-                        const QString &title = {})
-            = 0;
+    // Returns the player's answer: Ok, or Yes or No for a question.
+    MsgBoxAnswer MsgBox(const QString &prompt, MsgBoxStyle style = MsgBoxStyle::OkOnly,
+                        const QString &title = {});
 
     // The modal open-file dialog. filter is in "description|pattern" pairs
     // joined by "|". Returns the chosen full path, or an empty text when the
     // player cancels.
-    virtual QString ShowOpenDialog(const QString &title, const QString &filter,
-                                   const QString &initDir)
-            = 0;
+    QString ShowOpenDialog(const QString &title, const QString &filter, const QString &initDir);
 
     // True when another copy of the program is already running for this user.
-    virtual bool PrevInstance() = 0;
+    bool PrevInstance() { return prevInstance(); }
 
     // The folder that holds the executable.
-    virtual QString AppPath() = 0;
+    QString AppPath() { return appPath(); }
 
     // The box that tells an error no handler dealt with; the program ends
     // after it (RunHandler sees to that).
-    virtual void ReportUnhandledError(const QString &description) = 0;
+    void ReportUnhandledError(const QString &description);
 
     // Ends the program at once: never returns.
     [[noreturn]] void End(int exitCode = 0);
@@ -54,16 +62,25 @@ public:
     static QString AppTitle();
 
 protected:
+    // Each shows and waits; the title is already resolved.
+    virtual MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+            = 0;
+    virtual QString showOpenDialog(const QString &title, const QString &filter,
+                                   const QString &initDir)
+            = 0;
+    virtual void showUnhandledError(const QString &description, const QString &title) = 0;
+    virtual bool prevInstance() = 0;
+    virtual QString appPath() = 0;
+
     // Stops the event loop (if one runs) once the program has ended.
     virtual void Quit(int exitCode) = 0;
 
+private:
+    friend bool RunHandler(Platform &platform, const std::function<void()> &handler);
     // For a modal call that has just returned: a handler run while it was
     // open may have ended the program, and then the handler that opened it
     // must not go on either.
     void leaveIfEnded() const;
-
-private:
-    friend bool RunHandler(Platform &platform, const std::function<void()> &handler);
     // The program counts as ended from here on, so no handler starts while
     // the report of an unhandled error is still on screen.
     bool beginEnding(int exitCode);
@@ -77,6 +94,10 @@ private:
 // report of an unhandled error and ends the program; so does End(). Once the
 // program has ended no handler runs again. Returns false when it has ended.
 bool RunHandler(Platform &platform, const std::function<void()> &handler);
+
+// The text an escaping exception shows in the report. The program's own
+// descriptions are UTF-8, whatever the system's code page.
+QString UnhandledErrorText(const std::exception &error);
 
 // The open-file dialog component of the window: its properties are set
 // first, ShowOpen asks the platform, FileName holds the answer.

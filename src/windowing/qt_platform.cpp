@@ -10,13 +10,35 @@
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-void QtPlatform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+namespace {
+
+QMessageBox::Icon iconOf(MsgBoxStyle style)
 {
-    QMessageBox box(style == MsgBoxStyle::OkInformation ? QMessageBox::Information
-                                                        : QMessageBox::NoIcon,
-                    title.isEmpty() ? AppTitle() : title, prompt, QMessageBox::Ok, window_);
-    box.exec();
-    leaveIfEnded();
+    switch (style) {
+    case MsgBoxStyle::OkOnly:
+        return QMessageBox::NoIcon;
+    case MsgBoxStyle::OkInformation:
+        return QMessageBox::Information;
+    case MsgBoxStyle::YesNoWarning:
+        return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+{
+    const bool question = style == MsgBoxStyle::YesNoWarning;
+    QMessageBox box(iconOf(style), title, prompt,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
+    // A question's safe answer is the default: Enter never overwrites.
+    if (question)
+        box.setDefaultButton(QMessageBox::No);
+    const int pressed = box.exec();
+    if (!question)
+        return MsgBoxAnswer::Ok;
+    return pressed == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
 }
 
 QString QtPlatform::QtFilter(const QString &filter)
@@ -37,11 +59,10 @@ QString QtPlatform::QtFilter(const QString &filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-QString QtPlatform::ShowOpenDialog(const QString &title, const QString &filter,
+QString QtPlatform::showOpenDialog(const QString &title, const QString &filter,
                                    const QString &initDir)
 {
     const QString chosen = QFileDialog::getOpenFileName(window_, title, initDir, QtFilter(filter));
-    leaveIfEnded();
     return QDir::toNativeSeparators(chosen);
 }
 
@@ -56,7 +77,7 @@ QString QtPlatform::InstanceLockPath()
     return QDir(folder).filePath(QStringLiteral("cfg-editor.lock"));
 }
 
-bool QtPlatform::PrevInstance()
+bool QtPlatform::prevInstance()
 {
     if (instanceLock_)
         return false; // this copy already holds the lock
@@ -75,14 +96,14 @@ bool QtPlatform::PrevInstance()
     return lock->error() == QLockFile::LockFailedError;
 }
 
-QString QtPlatform::AppPath()
+QString QtPlatform::appPath()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-void QtPlatform::ReportUnhandledError(const QString &description)
+void QtPlatform::showUnhandledError(const QString &description, const QString &title)
 {
-    QMessageBox box(QMessageBox::Critical, AppTitle(), description, QMessageBox::Ok, window_);
+    QMessageBox box(QMessageBox::Critical, title, description, QMessageBox::Ok, window_);
     box.exec();
 }
 

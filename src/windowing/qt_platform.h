@@ -20,19 +20,19 @@ public:
     // The window that boxes and the dialog are modal to.
     void setWindow(QWidget *window) { window_ = window; }
 
-    void MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title) override;
-    QString ShowOpenDialog(const QString &title, const QString &filter,
-                           const QString &initDir) override;
-    bool PrevInstance() override;
-    QString AppPath() override;
-    void ReportUnhandledError(const QString &description) override;
-
     // "desc|pattern|desc|pattern" as QFileDialog's "desc (pattern);;…".
     static QString QtFilter(const QString &filter);
     // Where the single-copy lock lives: a folder only this user can write.
     static QString InstanceLockPath();
 
 protected:
+    MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style,
+                            const QString &title) override;
+    QString showOpenDialog(const QString &title, const QString &filter,
+                           const QString &initDir) override;
+    void showUnhandledError(const QString &description, const QString &title) override;
+    bool prevInstance() override;
+    QString appPath() override;
     void Quit(int exitCode) override;
 
 private:

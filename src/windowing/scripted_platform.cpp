@@ -10,17 +10,23 @@ void ScriptedPlatform::record(const Call &call)
     }
 }
 
-void ScriptedPlatform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+MsgBoxAnswer ScriptedPlatform::showMsgBox(const QString &prompt, MsgBoxStyle style,
+                                          const QString &title)
 {
-    record({ CallKind::MsgBox, prompt, title.isEmpty() ? AppTitle() : title, style, {}, {} });
-    leaveIfEnded();
+    record({ CallKind::MsgBox, prompt, title, style, {}, {} });
+    if (style != MsgBoxStyle::YesNoWarning)
+        return MsgBoxAnswer::Ok;
+    if (questionAnswers.empty())
+        return MsgBoxAnswer::No;
+    const MsgBoxAnswer answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
 }
 
-QString ScriptedPlatform::ShowOpenDialog(const QString &title, const QString &filter,
+QString ScriptedPlatform::showOpenDialog(const QString &title, const QString &filter,
                                          const QString &initDir)
 {
     record({ CallKind::OpenDialog, title, {}, MsgBoxStyle::OkOnly, filter, initDir });
-    leaveIfEnded();
     if (openAnswers.empty())
         return {};
     QString answer = openAnswers.front();
@@ -28,21 +34,21 @@ QString ScriptedPlatform::ShowOpenDialog(const QString &title, const QString &fi
     return answer;
 }
 
-bool ScriptedPlatform::PrevInstance()
+bool ScriptedPlatform::prevInstance()
 {
     calls.push_back({ CallKind::PrevInstance, {}, {}, MsgBoxStyle::OkOnly, {}, {} });
     return previousInstance;
 }
 
-QString ScriptedPlatform::AppPath()
+QString ScriptedPlatform::appPath()
 {
     calls.push_back({ CallKind::AppPath, {}, {}, MsgBoxStyle::OkOnly, {}, {} });
-    return appPath;
+    return programFolder;
 }
 
-void ScriptedPlatform::ReportUnhandledError(const QString &description)
+void ScriptedPlatform::showUnhandledError(const QString &description, const QString &title)
 {
-    record({ CallKind::UnhandledError, description, AppTitle(), MsgBoxStyle::OkOnly, {}, {} });
+    record({ CallKind::UnhandledError, description, title, MsgBoxStyle::OkOnly, {}, {} });
 }
 
 void ScriptedPlatform::Quit(int exitCode)

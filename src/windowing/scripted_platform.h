@@ -28,8 +28,10 @@ public:
     // The names the open dialog gives, one per ShowOpen; an empty name (or
     // running out of answers) is a cancel.
     std::deque<QString> openAnswers;
+    // The answers to Yes/No questions, one per question; No once they run out.
+    std::deque<MsgBoxAnswer> questionAnswers;
     bool previousInstance = false;
-    QString appPath = QStringLiteral("/opt/cfg-editor");
+    QString programFolder = QStringLiteral("/opt/cfg-editor");
 
     // Run while a box or the dialog is open, to look at or act on the window
     // as a player could not, before the modal call returns. When what it runs
@@ -39,18 +41,18 @@ public:
 
     std::vector<Call> calls;
 
-    void MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title) override;
-    QString ShowOpenDialog(const QString &title, const QString &filter,
-                           const QString &initDir) override;
-    bool PrevInstance() override;
-    QString AppPath() override;
-    void ReportUnhandledError(const QString &description) override;
-
     // The recorded calls of one kind, and the texts of the boxes shown.
     std::vector<Call> callsOf(CallKind kind) const;
     QStringList boxPrompts() const;
 
 protected:
+    MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style,
+                            const QString &title) override;
+    QString showOpenDialog(const QString &title, const QString &filter,
+                           const QString &initDir) override;
+    void showUnhandledError(const QString &description, const QString &title) override;
+    bool prevInstance() override;
+    QString appPath() override;
     void Quit(int exitCode) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "editor_window/controls.h"
 #include "editor_window/money.h"
+#include "editor_window/start_up.h"
 #include "support/temp_files.h"
 #include "windowing/scripted_platform.h"
 
@@ -13,15 +14,12 @@ struct Editor
     ScriptedPlatform platform;
     Money window { platform };
 
-    // Runs Load with the dialog answering path; shows the window when the
-    // program goes on, as main() does. Returns whether it goes on.
+    // Starts the editor with the dialog answering path. Returns whether the
+    // program goes on.
     bool start(const QString &path)
     {
         platform.openAnswers.push_back(path);
-        if (!RunHandler(platform, [this] { window.Form_Load(); }))
-            return false;
-        window.show();
-        return true;
+        return StartEditor(platform, window);
     }
 
     // Clicks the open button with the dialog answering path.

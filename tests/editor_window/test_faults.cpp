@@ -83,10 +83,10 @@ void expectSaveToldAsFailed(Editor &editor, const QString &path, const QString &
     EXPECT_TRUE(prompts[1].contains(reason)) << prompts[1].toStdString();
     EXPECT_FALSE(editor.platform.HasEnded());
     EXPECT_NE(editor.status(), Saved);
-    EXPECT_FALSE(editor.window.Timer1.isActive());
+    EXPECT_FALSE(editor.window.timer1().isActive());
     // Nothing is lost: the edit stays in its box and in the image.
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
-    EXPECT_EQ(editor.window.CfgData.bytes(), editedBytes());
+    EXPECT_EQ(editor.window.CfgData().bytes(), editedBytes());
 }
 
 // A tmpfs of a few pages, for a disk that really fills up. Mounting needs
@@ -256,8 +256,8 @@ TEST(Faults, UnreadablePathsOnOpenKeepTheLoadedFile)
                 editor.platform.boxPrompts().constLast().startsWith(QString::fromUtf8(c.prompt)))
                 << editor.platform.boxPrompts().constLast().toStdString();
         EXPECT_FALSE(editor.platform.HasEnded());
-        EXPECT_EQ(editor.window.CfgPath, path);
-        EXPECT_EQ(editor.window.CfgData.bytes(), openedBytes());
+        EXPECT_EQ(editor.window.CfgPath(), path);
+        EXPECT_EQ(editor.window.CfgData().bytes(), openedBytes());
         EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
     }
     EXPECT_FALSE(QFileInfo::exists(files.path("missing")));

@@ -1,6 +1,7 @@
 #include "editor_window/controls.h"
 #include "editor_window/money.h"
 #include "settings_file/cfg_error.h"
+#include "support/temp_files.h"
 #include "windowing/scripted_platform.h"
 
 #include <QApplication>
@@ -334,9 +335,12 @@ TEST_F(LayoutTest, TabIntoTheStash)
     EXPECT_EQ(window.textBox("Text14").Text(), QStringLiteral("42")); // Tab selects the text
 
     // Checking the box runs the time-limit handler, which reads the image.
-    QByteArray bytes(300, '\0');
+    QByteArray bytes = patternedCfg(300);
     bytes[264] = char(30);
-    window.CfgData = CfgImage(bytes);
+    bytes[268] = 0;
+    TempFiles files;
+    platform.openAnswers.push_back(files.write("game.cfg", bytes));
+    ASSERT_TRUE(RunHandler(platform, [this] { window.Command1_Click(); }));
     EXPECT_EQ(tabWalkFrom("Command1", NoIndex, 1), QStringList { "Check1" });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(window.checkBox("Check1").Value(), 1);

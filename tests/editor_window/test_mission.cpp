@@ -75,7 +75,7 @@ TEST_F(MissionTest, CheckingShowsMinutesAndSelectsTheOutcome)
             EXPECT_TRUE(fresh.window.optionButton("Option1", i).isEnabled()) << i;
         }
         EXPECT_TRUE(fresh.window.label("Label2", 12).isEnabled());
-        EXPECT_EQ(fresh.window.LoopIndex, 3);
+        EXPECT_EQ(fresh.window.loopIndex(), 3);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(MissionTest, UncheckingClearsAndDisablesTheGroup)
     toggleTimeLimit();
     EXPECT_EQ(editor.window.checkBox("Check1").Value(), 0);
     expectGroupCleared();
-    EXPECT_EQ(editor.window.LoopIndex, 3);
+    EXPECT_EQ(editor.window.loopIndex(), 3);
 }
 
 // The bytes of the time limit are optional in a settings file: when they are

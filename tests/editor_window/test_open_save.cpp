@@ -39,7 +39,7 @@ TEST(StartUp, AcceptedFileIsShownAfterWarningAndDialog)
     TempFiles files;
     const QString path = files.write("game.cfg", sampleCfg());
     Editor editor;
-    editor.platform.appPath = QStringLiteral("/opt/cfg");
+    editor.platform.programFolder = QStringLiteral("/opt/cfg");
 
     ASSERT_TRUE(editor.start(path));
 
@@ -57,9 +57,9 @@ TEST(StartUp, AcceptedFileIsShownAfterWarningAndDialog)
     EXPECT_EQ(dialog[0].initDir, QStringLiteral("/opt/cfg"));
     EXPECT_EQ(editor.platform.boxPrompts(), QStringList { Warning });
 
-    EXPECT_EQ(editor.window.CfgPath, path);
+    EXPECT_EQ(editor.window.CfgPath(), path);
     EXPECT_EQ(editor.shownPath(), path);
-    EXPECT_EQ(editor.window.CfgData.bytes(), sampleCfg());
+    EXPECT_EQ(editor.window.CfgData().bytes(), sampleCfg());
     const QByteArray bytes = sampleCfg();
     QStringList expected { "1920", "1080", "12", QString::number(quint8(bytes[8])),
                            QString::number(quint8(bytes[12])) };
@@ -129,7 +129,7 @@ TEST(StartUp, RefusedFilesEndTheProgramWithTheirBox)
         EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("程序终止"));
         EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
         EXPECT_TRUE(editor.platform.HasEnded());
-        EXPECT_TRUE(editor.window.CfgPath.isEmpty());
+        EXPECT_TRUE(editor.window.CfgPath().isEmpty());
         EXPECT_EQ(TempFiles::read(path), c.bytes); // nothing written
     }
 }
@@ -168,10 +168,10 @@ TEST(Save, TypicalEditWritesOnlyItsByteAndShowsTheStatus)
     QByteArray expected = sampleCfg();
     expected[36] = char(80);
     EXPECT_EQ(TempFiles::read(path), expected);
-    EXPECT_EQ(editor.window.CfgData.bytes(), expected);
+    EXPECT_EQ(editor.window.CfgData().bytes(), expected);
     EXPECT_EQ(editor.status(), QStringLiteral("保存完毕！"));
-    EXPECT_TRUE(editor.window.Timer1.isActive());
-    EXPECT_EQ(editor.window.Timer1.interval(), 3000);
+    EXPECT_TRUE(editor.window.timer1().isActive());
+    EXPECT_EQ(editor.window.timer1().interval(), 3000);
     EXPECT_EQ(editor.platform.boxPrompts(), QStringList { Warning }); // no box on success
 
     // The real timer, through the event loop: the warning comes back once.
@@ -179,7 +179,7 @@ TEST(Save, TypicalEditWritesOnlyItsByteAndShowsTheStatus)
     while (editor.status() == QStringLiteral("保存完毕！") && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(editor.status(), QStringLiteral("本程序会直接保存，请注意备份！"));
-    EXPECT_FALSE(editor.window.Timer1.isActive());
+    EXPECT_FALSE(editor.window.timer1().isActive());
 }
 
 TEST(Save, UneditedSaveRewritesTheSameBytesOverAChangedFile)
@@ -230,11 +230,11 @@ TEST(Save, UnstorableTextIsToldAndChangesNothing)
         EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("保存失败"));
         EXPECT_FALSE(editor.platform.HasEnded());
         EXPECT_EQ(TempFiles::read(path), sampleCfg());
-        EXPECT_EQ(editor.window.CfgData.bytes(), sampleCfg());
+        EXPECT_EQ(editor.window.CfgData().bytes(), sampleCfg());
         EXPECT_EQ(editor.text(c.control, c.index).Text(), QString::fromUtf8(c.text));
         EXPECT_EQ(editor.text("Text1").Text(), QStringLiteral("3"));
         EXPECT_NE(editor.status(), QStringLiteral("保存完毕！"));
-        EXPECT_FALSE(editor.window.Timer1.isActive());
+        EXPECT_FALSE(editor.window.timer1().isActive());
     }
 }
 
@@ -265,7 +265,7 @@ TEST(Save, FailedWriteIsToldAndNeverReportedAsDone)
     EXPECT_FALSE(editor.platform.HasEnded());
     EXPECT_NE(editor.status(), QStringLiteral("保存完毕！"));
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
-    EXPECT_EQ(editor.window.CfgData.byte(36), 80); // the edit is kept for a later save
+    EXPECT_EQ(editor.window.CfgData().byte(36), 80); // the edit is kept for a later save
 }
 
 // After start-up, whatever the open button is given that cannot be shown
@@ -294,9 +294,9 @@ TEST(OpenButton, RefusalsAndCancelKeepTheLoadedFile)
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(editor.open(path));
         EXPECT_FALSE(editor.platform.HasEnded());
-        EXPECT_EQ(editor.window.CfgPath, first);
+        EXPECT_EQ(editor.window.CfgPath(), first);
         EXPECT_EQ(editor.shownPath(), first);
-        EXPECT_EQ(editor.window.CfgData.bytes(), sampleCfg());
+        EXPECT_EQ(editor.window.CfgData().bytes(), sampleCfg());
         EXPECT_EQ(editor.fields(), shown);
     }
     EXPECT_EQ(editor.platform.boxPrompts().size(), 6); // the warning and one per refusal
@@ -322,9 +322,9 @@ TEST(OpenButton, AcceptedFileReplacesEverythingShown)
 
     EXPECT_TRUE(editor.open(second));
 
-    EXPECT_EQ(editor.window.CfgPath, second);
+    EXPECT_EQ(editor.window.CfgPath(), second);
     EXPECT_EQ(editor.shownPath(), second);
-    EXPECT_EQ(editor.window.CfgData.length(), 300);
+    EXPECT_EQ(editor.window.CfgData().length(), 300);
     EXPECT_EQ(editor.text("Text9").Text(), QString::number(quint8(patternedCfg(300)[36])));
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(TempFiles::read(second), patternedCfg(300));

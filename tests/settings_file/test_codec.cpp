@@ -427,11 +427,11 @@ TEST(Codec, DecodePastTheImageEndIsSubscriptOutOfRange)
 TEST(Codec, CheckCfgFieldsRefusesShortImagesAndUnknownSwitchStates)
 {
     for (const int length : { 50, 56 }) {
-        const std::optional<CfgRefusal> refusal = CheckCfgFields(patternedImage(length));
-        ASSERT_TRUE(refusal) << length;
-        EXPECT_EQ(refusal->reason, CfgRefusal::FieldsBeyondEnd);
+        const CfgOpenOutcome outcome = CheckCfgFields(patternedImage(length));
+        EXPECT_EQ(outcome.kind, CfgOpenOutcome::FieldsBeyondEnd) << length;
+        EXPECT_EQ(outcome.offset, length);
     }
-    EXPECT_FALSE(CheckCfgFields(patternedImage(57)));
+    EXPECT_EQ(CheckCfgFields(patternedImage(57)).kind, CfgOpenOutcome::Accepted);
 
     for (const CfgField &field : CfgFields) {
         if (field.kind != FieldKind::Check)
@@ -440,15 +440,14 @@ TEST(Codec, CheckCfgFieldsRefusesShortImagesAndUnknownSwitchStates)
         QByteArray bytes = patternedCfg(57);
         for (const int accepted : { 0, 1, 2 }) {
             bytes[field.offset] = char(accepted);
-            EXPECT_FALSE(CheckCfgFields(CfgImage(bytes)));
+            EXPECT_EQ(CheckCfgFields(CfgImage(bytes)).kind, CfgOpenOutcome::Accepted);
         }
         for (const int refused : { 3, 255 }) {
             bytes[field.offset] = char(refused);
-            const std::optional<CfgRefusal> refusal = CheckCfgFields(CfgImage(bytes));
-            ASSERT_TRUE(refusal);
-            EXPECT_EQ(refusal->reason, CfgRefusal::BadSwitchByte);
-            EXPECT_EQ(refusal->offset, field.offset);
-            EXPECT_EQ(refusal->value, refused);
+            const CfgOpenOutcome outcome = CheckCfgFields(CfgImage(bytes));
+            EXPECT_EQ(outcome.kind, CfgOpenOutcome::BadSwitchByte);
+            EXPECT_EQ(outcome.offset, field.offset);
+            EXPECT_EQ(outcome.value, refused);
         }
     }
 
@@ -456,8 +455,8 @@ TEST(Codec, CheckCfgFieldsRefusesShortImagesAndUnknownSwitchStates)
     QByteArray twoBad = patternedCfg(57);
     twoBad[56] = char(7);
     twoBad[24] = char(9);
-    const std::optional<CfgRefusal> refusal = CheckCfgFields(CfgImage(twoBad));
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->offset, 24);
-    EXPECT_EQ(refusal->value, 9);
+    const CfgOpenOutcome outcome = CheckCfgFields(CfgImage(twoBad));
+    EXPECT_EQ(outcome.kind, CfgOpenOutcome::BadSwitchByte);
+    EXPECT_EQ(outcome.offset, 24);
+    EXPECT_EQ(outcome.value, 9);
 }

@@ -51,9 +51,10 @@ struct Loaded
     CfgImage CfgData;
     QString CfgPath;
 
-    LoadResult load(const QString &path, const CfgImageCheck &accept = {})
+    LoadResult load(const QString &path) { return LoadCfgFile(CfgData, CfgPath, path); }
+    CfgOpenOutcome::Kind open(const QString &path)
     {
-        return LoadCfgFile(CfgData, CfgPath, path, accept);
+        return OpenCfgFile(CfgData, CfgPath, path).kind;
     }
     void store() const { StoreCfgFile(CfgData, CfgPath); }
 };
@@ -111,23 +112,17 @@ TEST(Image, ARefusedFileLeavesImageAndPathAsTheyWere)
     const QString firstPath = files.write(QStringLiteral("first.cfg"), first);
     const QByteArray shortBytes = patternedCfg(49);
     const QString shortPath = files.write(QStringLiteral("short.cfg"), shortBytes);
-    const QByteArray refusedBytes = patternedCfg(70);
+    QByteArray refusedBytes = patternedCfg(70);
+    refusedBytes[26] = char(3); // a switch no check box can show
     const QString refusedPath = files.write(QStringLiteral("refused.cfg"), refusedBytes);
 
     Loaded state;
     ASSERT_EQ(state.load(firstPath), LoadResult::Accepted);
     state.CfgData.setByte(36, 99); // an edit not yet saved
 
-    int checked = 0;
-    const auto refuseAll = [&checked](const CfgImage &image) {
-        ++checked;
-        EXPECT_EQ(image.length(), 70);
-        return false;
-    };
-    EXPECT_EQ(state.load(shortPath, refuseAll), LoadResult::TooShort);
-    EXPECT_EQ(checked, 0);
-    EXPECT_EQ(state.load(refusedPath, refuseAll), LoadResult::Refused);
-    EXPECT_EQ(checked, 1);
+    EXPECT_EQ(state.load(shortPath), LoadResult::TooShort);
+    EXPECT_EQ(state.open(shortPath), CfgOpenOutcome::TooShort);
+    EXPECT_EQ(state.open(refusedPath), CfgOpenOutcome::BadSwitchByte);
 
     QByteArray edited = first;
     edited[36] = char(99);
@@ -149,7 +144,7 @@ TEST(Image, ASecondLoadReplacesLengthBytesAndPath)
     const QString shortPath = files.write(QStringLiteral("shorter.cfg"), shorter);
     Loaded state;
     ASSERT_EQ(state.load(longPath), LoadResult::Accepted);
-    ASSERT_EQ(state.load(shortPath, [](const CfgImage &) { return true; }), LoadResult::Accepted);
+    ASSERT_EQ(state.load(shortPath), LoadResult::Accepted);
     EXPECT_EQ(state.CfgData.length(), 55);
     EXPECT_EQ(state.CfgData.bytes(), shorter);
     EXPECT_EQ(state.CfgPath, shortPath);
@@ -306,9 +301,8 @@ TEST(Image, OpenAndSaveWithoutEditsRoundTripsTheFileByteForByte)
         SCOPED_TRACE(length);
         const QByteArray bytes = randomCfg(length, ++seed);
         Loaded state;
-        ASSERT_EQ(state.load(files.write(QStringLiteral("game%1.cfg").arg(length), bytes),
-                             [](const CfgImage &image) { return !CheckCfgFields(image); }),
-                  LoadResult::Accepted);
+        ASSERT_EQ(state.open(files.write(QStringLiteral("game%1.cfg").arg(length), bytes)),
+                  CfgOpenOutcome::Accepted);
         for (int row = 0; row < int(CfgFields.size()); ++row)
             EncodeField(state.CfgData, row, DecodeField(state.CfgData, row));
         state.store();

@@ -94,14 +94,6 @@ private:
     std::mt19937 random_;
 };
 
-// The open command: the new image replaces the old one only when it can be
-// shown in full.
-LoadResult openCfg(CfgImage &CfgData, QString &CfgPath, const QString &path)
-{
-    return LoadCfgFile(CfgData, CfgPath, path,
-                       [](const CfgImage &image) { return !CheckCfgFields(image); });
-}
-
 Rows decodeAll(const CfgImage &image)
 {
     Rows rows;
@@ -143,7 +135,10 @@ struct Opened
     CfgImage CfgData;
     QString CfgPath;
 
-    Opened() { EXPECT_EQ(openCfg(CfgData, CfgPath, earlierPath), LoadResult::Accepted); }
+    Opened()
+    {
+        EXPECT_EQ(OpenCfgFile(CfgData, CfgPath, earlierPath).kind, CfgOpenOutcome::Accepted);
+    }
 };
 
 } // namespace
@@ -158,16 +153,16 @@ TEST(OpenSaveProperties, UneditedSaveIsTheIdentityAndRefusalsKeepTheEarlierFile)
         const Generated file = generate.file();
         const QString path = state.files.write("game.cfg", file.bytes);
 
-        const LoadResult result = openCfg(state.CfgData, state.CfgPath, path);
+        const CfgOpenOutcome::Kind result = OpenCfgFile(state.CfgData, state.CfgPath, path).kind;
         EXPECT_EQ(TempFiles::read(path), file.bytes); // opening never writes
         if (!file.showable) {
             ++refused;
-            EXPECT_EQ(result, LoadResult::Refused);
+            EXPECT_NE(result, CfgOpenOutcome::Accepted);
             EXPECT_EQ(state.CfgData.bytes(), patternedCfg(64));
             EXPECT_EQ(state.CfgPath, state.earlierPath);
             continue;
         }
-        ASSERT_EQ(result, LoadResult::Accepted);
+        ASSERT_EQ(result, CfgOpenOutcome::Accepted);
         EXPECT_EQ(state.CfgPath, path);
 
         EXPECT_TRUE(saveAll(state.CfgData, state.CfgPath, decodeAll(state.CfgData)));
@@ -186,7 +181,7 @@ TEST(OpenSaveProperties, OneEditChangesOnlyItsOwnBytes)
         Opened state;
         const Generated file = generate.showableFile();
         const QString path = state.files.write("game.cfg", file.bytes);
-        ASSERT_EQ(openCfg(state.CfgData, state.CfgPath, path), LoadResult::Accepted);
+        ASSERT_EQ(OpenCfgFile(state.CfgData, state.CfgPath, path).kind, CfgOpenOutcome::Accepted);
 
         Rows rows = decodeAll(state.CfgData);
         const int row = generate.row();
@@ -230,7 +225,7 @@ TEST(OpenSaveProperties, FailedSaveLeavesTheFileAndTheImage)
         Opened state;
         const Generated file = generate.showableFile();
         const QString path = state.files.write("game.cfg", file.bytes);
-        ASSERT_EQ(openCfg(state.CfgData, state.CfgPath, path), LoadResult::Accepted);
+        ASSERT_EQ(OpenCfgFile(state.CfgData, state.CfgPath, path).kind, CfgOpenOutcome::Accepted);
 
         // Storable edits in other rows, before and after the failing one,
         // must not reach the image either.

@@ -1,0 +1,34 @@
+#pragma once
+
+// The texts the window shows the player outside its layout and caption
+// tables, each defined once. The tables use the captions that also appear
+// here (the status line's warning) from this header too.
+namespace Texts {
+
+// The status line.
+inline constexpr char StatusWarning[] = "本程序会直接保存，请注意备份！";
+inline constexpr char Saved[] = "保存完毕！";
+
+// Start-up.
+inline constexpr char StartWarning[] = "注意~此功能将改变游戏设置数据~请注意备份~";
+inline constexpr char AlreadyRunning[] = "程序已经运行！";
+inline constexpr char AlreadyRunningTitle[] = "凸 -_- 凸";
+inline constexpr char DialogTitle[] = "选择要打开的cfg文件！";
+inline constexpr char DialogFilter[] = "cfg文件(*.cfg)|*.cfg";
+
+// A file that cannot be opened, and why.
+inline constexpr char RefusedTitle[] = "程序终止";
+inline constexpr char TooShort[] = "文件长度太小！";
+inline constexpr char BadSwitchByte[] = "文件第 %1 字节的开关值是 %2，只能是 0、1 或 2！";
+inline constexpr char CannotRead[] = "无法读取文件！\n%1";
+
+// A save that does not go through.
+inline constexpr char SaveFailedTitle[] = "保存失败";
+inline constexpr char CannotStore[] = "“%1”的值“%2”无法保存：%3\n文件没有改动。";
+inline constexpr char NotSaved[] = "文件没有保存成功！\n%1";
+
+// The hidden time-limit group.
+inline constexpr char TimeLimitTitle[] = "时间限制";
+inline constexpr char NoTimeLimit[] = "无法显示时间限制：\n%1";
+
+} // namespace Texts
