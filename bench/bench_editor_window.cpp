@@ -4,6 +4,7 @@
 // once after the first paint, for the memory figure.
 
 #include "editor_window/money.h"
+#include "editor_window/start_up.h"
 #include "first_paint.h"
 #include "windowing/scripted_platform.h"
 
@@ -26,13 +27,12 @@ int main(int argc, char **argv)
     ScriptedPlatform platform;
     platform.openAnswers.push_back(QString::fromLocal8Bit(argv[1]));
     Money window(platform);
-    if (!RunHandler(platform, [&window] { window.Form_Load(); })) {
+    FirstPaint firstPaint(window);
+    if (!StartEditor(platform, window)) {
         std::fprintf(stderr, "the editor ended at start-up: %s\n",
                      qPrintable(platform.boxPrompts().join(QLatin1Char('|'))));
         return 1;
     }
-    FirstPaint firstPaint(window);
-    window.show();
     const int status = app.exec();
     if (argc > 2 && std::strcmp(argv[2], "--save") == 0) {
         if (!RunHandler(platform, [&window] { window.Command2_Click(); })
