@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 
 namespace {
 
@@ -89,26 +92,6 @@ private:
     bool holding_ = false;
 };
 
-// Runs action once the modal box it expects is open, then closes that box.
-void whileBoxOpen(const std::function<void(QMessageBox &)> &action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        action(*box);
-        box->done(QMessageBox::Ok);
-    });
-}
-
-// QCoreApplication::exit leaves every later event loop at once until the
-// application's own loop has run; run it briefly so later tests get boxes
-// that wait again.
-void resetAfterExit()
-{
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
-}
-
 } // namespace
 
 // Only ever run by OtherCopy, in a process of its own.
@@ -137,6 +120,12 @@ TEST(RunHandler, AnEscapingErrorIsReportedOnceAndEndsTheProgram)
         { "CfgError", [&](Platform &) { throw overflow; }, false, overflow.description(), 1 },
         { "std::exception", [](Platform &) { throw std::runtime_error("boom"); }, false,
           QStringLiteral("boom"), 1 },
+        // The program's descriptions are UTF-8 whatever the system's code page.
+        { "std::exception in Chinese",
+          [](Platform &) { throw std::runtime_error("文件太大，无法读入"); }, false,
+          QStringLiteral("文件太大，无法读入"), 1 },
+        { "CfgError caught as std::exception", [&](Platform &) { throw overflow; }, false,
+          overflow.description(), 1 },
         { "End()", [](Platform &platform) { platform.End(); }, false, {}, 0 },
     };
     for (const Case &c : cases) {
@@ -193,7 +182,7 @@ TEST(RunHandler, AProgramEndedWhileABoxIsOpenGoesNoFurtherThanTheBox)
                 if (dialog)
                     dialogControl.ShowOpen();
                 else
-                    static_cast<Platform &>(platform).MsgBox(QStringLiteral("注意"));
+                    platform.MsgBox(QStringLiteral("注意"));
                 wentOn = true;
             }));
             EXPECT_FALSE(wentOn);
@@ -247,20 +236,147 @@ TEST(CommonDialog, ShowOpenAsksWithItsPropertiesAndKeepsTheAnswer)
     }
 }
 
-TEST(ScriptedPlatform, RecordsBoxesWithTheTitleTheyShow)
+// One contract, run against every platform: what a box shows, what it
+// answers, and that a program ended while it is open goes no further than
+// the box. Each driver plays the player on its own platform.
+struct ShownBox
+{
+    QString title;
+    QString text;
+    MsgBoxStyle style = MsgBoxStyle::OkOnly;
+};
+
+struct ScriptedDriver
 {
     ScriptedPlatform platform;
-    static_cast<Platform &>(platform).MsgBox(QStringLiteral("注意~"));
-    platform.MsgBox(QStringLiteral("程序已经运行！"), MsgBoxStyle::OkInformation,
-                    QStringLiteral("凸 -_- 凸"));
-    const auto boxes = platform.callsOf(CallKind::MsgBox);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].title, Platform::AppTitle());
-    EXPECT_EQ(boxes[0].style, MsgBoxStyle::OkOnly);
-    EXPECT_EQ(boxes[1].title, QStringLiteral("凸 -_- 凸"));
-    EXPECT_EQ(boxes[1].style, MsgBoxStyle::OkInformation);
-    EXPECT_EQ(platform.boxPrompts(),
-              (QStringList { QStringLiteral("注意~"), QStringLiteral("程序已经运行！") }));
+
+    // Runs look on the box while it is open; a question gets answer.
+    void whileBoxOpen(MsgBoxAnswer answer, const std::function<void(const ShownBox &)> &look)
+    {
+        platform.questionAnswers = { answer };
+        platform.whileModal = [look](const ScriptedPlatform::Call &call) {
+            look({ call.title, call.text, call.style });
+        };
+    }
+    void reset() { }
+};
+
+struct QtDriver
+{
+    QtPlatform platform;
+
+    void whileBoxOpen(MsgBoxAnswer answer, const std::function<void(const ShownBox &)> &look)
+    {
+        QTimer::singleShot(0, [answer, look] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            MsgBoxStyle style = MsgBoxStyle::OkOnly;
+            if (box->icon() == QMessageBox::Information)
+                style = MsgBoxStyle::OkInformation;
+            else if (box->icon() == QMessageBox::Warning)
+                style = MsgBoxStyle::YesNoWarning;
+            if (style == MsgBoxStyle::YesNoWarning) {
+                EXPECT_NE(box->button(QMessageBox::Yes), nullptr);
+                EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()),
+                          box->button(QMessageBox::No));
+            }
+            look({ box->windowTitle(), box->text(), style });
+            box->done(answer == MsgBoxAnswer::Yes ? QMessageBox::Yes
+                              : answer == MsgBoxAnswer::No ? QMessageBox::No
+                                                           : QMessageBox::Ok);
+        });
+    }
+    // QCoreApplication::exit leaves every later event loop at once until the
+    // application's own loop has run; run it briefly so later tests get
+    // boxes that wait again.
+    void reset()
+    {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+};
+
+template<typename Driver>
+class PlatformContract : public ::testing::Test
+{
+protected:
+    Driver driver;
+    Platform &platform() { return driver.platform; }
+};
+
+using Drivers = ::testing::Types<ScriptedDriver, QtDriver>;
+class DriverNames
+{
+public:
+    template<typename T>
+    static std::string GetName(int)
+    {
+        return std::is_same_v<T, ScriptedDriver> ? "Scripted" : "Qt";
+    }
+};
+TYPED_TEST_SUITE(PlatformContract, Drivers, DriverNames);
+
+TYPED_TEST(PlatformContract, ABoxShowsItsTitleOrTheApplicationsAndAnswers)
+{
+    struct Case
+    {
+        MsgBoxStyle style;
+        const char *title;
+        const char *shownTitle;
+        MsgBoxAnswer pressed;
+        MsgBoxAnswer answer;
+    };
+    const Case cases[] = {
+        { MsgBoxStyle::OkOnly, "", "cfg-editor", MsgBoxAnswer::Ok, MsgBoxAnswer::Ok },
+        { MsgBoxStyle::OkInformation, "凸 -_- 凸", "凸 -_- 凸", MsgBoxAnswer::Ok,
+          MsgBoxAnswer::Ok },
+        { MsgBoxStyle::YesNoWarning, "问题", "问题", MsgBoxAnswer::Yes, MsgBoxAnswer::Yes },
+        { MsgBoxStyle::YesNoWarning, "", "cfg-editor", MsgBoxAnswer::No, MsgBoxAnswer::No },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shownTitle);
+        bool shown = false;
+        this->driver.whileBoxOpen(c.pressed, [&](const ShownBox &box) {
+            shown = true;
+            EXPECT_EQ(box.title, QString::fromUtf8(c.shownTitle));
+            EXPECT_EQ(box.text, QStringLiteral("程序已经运行！"));
+            EXPECT_EQ(box.style, c.style);
+        });
+        EXPECT_EQ(this->platform().MsgBox(QStringLiteral("程序已经运行！"), c.style,
+                                          QString::fromUtf8(c.title)),
+                  c.answer);
+        EXPECT_TRUE(shown);
+    }
+}
+
+TYPED_TEST(PlatformContract, AnEndWhileABoxIsOpenLeavesTheHandlerThatOpenedIt)
+{
+    Platform &platform = this->platform();
+    this->driver.whileBoxOpen(MsgBoxAnswer::Ok, [&platform](const ShownBox &) {
+        RunHandler(platform, [&platform] { platform.End(); });
+    });
+    bool wentOn = false;
+    EXPECT_FALSE(RunHandler(platform, [&] {
+        platform.MsgBox(QStringLiteral("注意~此功能将改变游戏设置数据~请注意备份~"));
+        wentOn = true;
+    }));
+    EXPECT_FALSE(wentOn);
+    EXPECT_TRUE(platform.HasEnded());
+    EXPECT_EQ(platform.ExitCode(), 0);
+    this->driver.reset();
+}
+
+TYPED_TEST(PlatformContract, TheErrorReportCarriesTheApplicationsTitle)
+{
+    QString shownTitle;
+    this->driver.whileBoxOpen(MsgBoxAnswer::Ok, [&shownTitle](const ShownBox &box) {
+        shownTitle = box.title;
+    });
+    EXPECT_FALSE(RunHandler(this->platform(), [] {
+        throw CfgError(CfgErrorKind::Overflow, QStringLiteral("文件第 36 字节"));
+    }));
+    EXPECT_EQ(shownTitle, Platform::AppTitle());
+    this->driver.reset();
 }
 
 TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
@@ -281,49 +397,6 @@ TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
         SCOPED_TRACE(c.filter);
         EXPECT_EQ(QtPlatform::QtFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.qt));
     }
-}
-
-TEST(QtPlatform, BoxesShowTheGivenTitleOrTheApplicationsAndTheirIcon)
-{
-    struct Case
-    {
-        MsgBoxStyle style;
-        const char *title;
-        const char *shownTitle;
-        QMessageBox::Icon icon;
-    };
-    const Case cases[] = {
-        { MsgBoxStyle::OkOnly, "", "cfg-editor", QMessageBox::NoIcon },
-        { MsgBoxStyle::OkInformation, "凸 -_- 凸", "凸 -_- 凸", QMessageBox::Information },
-    };
-    QtPlatform platform;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.shownTitle);
-        bool shown = false;
-        whileBoxOpen([&](QMessageBox &box) {
-            shown = true;
-            EXPECT_EQ(box.windowTitle(), QString::fromUtf8(c.shownTitle));
-            EXPECT_EQ(box.text(), QStringLiteral("程序已经运行！"));
-            EXPECT_EQ(box.icon(), c.icon);
-        });
-        platform.MsgBox(QStringLiteral("程序已经运行！"), c.style, QString::fromUtf8(c.title));
-        EXPECT_TRUE(shown);
-    }
-}
-
-TEST(QtPlatform, AnEndWhileARealBoxIsOpenLeavesTheHandlerThatOpenedIt)
-{
-    QtPlatform platform;
-    QTimer::singleShot(0, [&platform] { RunHandler(platform, [&platform] { platform.End(); }); });
-    bool wentOn = false;
-    EXPECT_FALSE(RunHandler(platform, [&] {
-        static_cast<Platform &>(platform).MsgBox(
-                QStringLiteral("注意~此功能将改变游戏设置数据~请注意备份~"));
-        wentOn = true;
-    }));
-    EXPECT_FALSE(wentOn);
-    EXPECT_TRUE(platform.HasEnded());
-    resetAfterExit();
 }
 
 TEST(QtPlatform, PreviousInstanceIsTheLockOfAnotherLiveCopy)
