@@ -3,6 +3,7 @@
 #include "editor_window/controls.h"
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
+#include "support/printers.h"
 #include "support/temp_files.h"
 #include "windowing/scripted_platform.h"
 

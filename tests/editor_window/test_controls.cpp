@@ -1,5 +1,6 @@
 #include "editor_window/controls.h"
 #include "settings_file/cfg_error.h"
+#include "support/printers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,11 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "settings_file/cfg_error.h"
 #include "windowing/qt_platform.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -90,8 +89,8 @@ void expectSaveToldAsFailed(Editor &editor, const QString &path, const QString &
 }
 
 // A tmpfs of a few pages, for a disk that really fills up. Mounting needs
-// root (or the capability); elsewhere the case is skipped and the partial
-// write is shown on a device instead (PartialWrite below).
+// root (or the capability); elsewhere the case is skipped, and the partial
+// write is shown on a device instead (the data tests' FillingDevice).
 class SmallDisk
 {
 public:
@@ -120,115 +119,98 @@ private:
     QString error_;
 };
 
-// A device that takes at most limit bytes, then fails as a full disk would.
-class FillingDevice : public QIODevice
-{
-public:
-    explicit FillingDevice(qint64 limit) : limit_(limit) { open(QIODevice::WriteOnly); }
-    QByteArray taken;
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        const qint64 room = std::min<qint64>(length, limit_ - taken.size());
-        if (room <= 0) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        taken.append(data, qsizetype(std::min<qint64>(room, 100))); // a little at a time
-        return std::min<qint64>(room, 100);
-    }
-
-private:
-    qint64 limit_;
-};
-
 } // namespace
 
 // Between open and save the file is changed or taken away, then the player
 // saves; a save that fails is told, loses nothing, and succeeds once the
 // fault is cleared.
-TEST(Faults, DiskChangesBetweenOpenAndSave)
+struct DiskChange
 {
-    const struct
-    {
-        const char *name;
-        std::function<void(const QString &file, const QString &folder)> fault;
-        const char *reason; // empty when the save goes through
-        std::function<void(const QString &file, const QString &folder)> clear;
-        QByteArray savedBytes;
-    } cases[] = {
-        { "file deleted",
-          [](const QString &file, const QString &) { QFile::remove(file); },
-          "",
-          {},
-          editedBytes() },
-        { "file shrunk",
-          [](const QString &file, const QString &) { resize(file, 10); },
-          "",
-          {},
-          editedBytes() },
-        { "file grown",
-          [](const QString &file, const QString &) {
-              QFile grow(file);
-              ASSERT_TRUE(grow.open(QIODevice::Append));
-              grow.write("tail");
-          },
-          "",
-          {},
-          editedBytes() + "tail" },
-        { "folder in place of the file",
-          [](const QString &file, const QString &) {
-              QFile::remove(file);
-              QDir().mkpath(file);
-          },
-          "文件夹", [](const QString &file, const QString &) { QDir().rmdir(file); },
-          editedBytes() },
-        { "path in a missing folder",
-          [](const QString &, const QString &folder) { QDir(folder).removeRecursively(); },
-          "No such file or directory",
-          [](const QString &, const QString &folder) { QDir().mkpath(folder); }, editedBytes() },
-        // The dialog cannot hand over /dev/full itself: a device has no
-        // length, so the open refuses it as too short (see the next test).
-        // The file is swapped for a link to it instead, which the save
-        // follows as it would any path.
-        { "full device in place of the file",
-          [](const QString &file, const QString &) {
-              QFile::remove(file);
-              QFile::link(QStringLiteral("/dev/full"), file);
-          },
-          "No space left on device",
-          [](const QString &file, const QString &) { QFile::remove(file); }, editedBytes() },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFiles files;
-        const QString folder = files.path("game");
-        QDir().mkpath(folder);
-        const QString path = files.write("game/game.cfg", openedBytes());
-        Editor editor;
-        ASSERT_TRUE(editor.start(path));
-        editor.text("Text9").setText(QStringLiteral("80"));
+    const char *name;
+    std::function<void(const QString &file, const QString &folder)> fault;
+    const char *reason; // empty when the save goes through
+    std::function<void(const QString &file, const QString &folder)> clear;
+    QByteArray savedBytes;
+};
 
-        c.fault(path, folder);
-        EXPECT_TRUE(editor.save());
+const DiskChange DiskChanges[] = {
+    { "FileDeleted",
+      [](const QString &file, const QString &) { QFile::remove(file); },
+      "",
+      {},
+      editedBytes() },
+    { "FileShrunk",
+      [](const QString &file, const QString &) { resize(file, 10); },
+      "",
+      {},
+      editedBytes() },
+    { "FileGrown",
+      [](const QString &file, const QString &) {
+          QFile grow(file);
+          ASSERT_TRUE(grow.open(QIODevice::Append));
+          grow.write("tail");
+      },
+      "",
+      {},
+      editedBytes() + "tail" },
+    { "FolderInPlaceOfTheFile",
+      [](const QString &file, const QString &) {
+          QFile::remove(file);
+          QDir().mkpath(file);
+      },
+      "文件夹", [](const QString &file, const QString &) { QDir().rmdir(file); }, editedBytes() },
+    { "PathInAMissingFolder",
+      [](const QString &, const QString &folder) { QDir(folder).removeRecursively(); },
+      "No such file or directory",
+      [](const QString &, const QString &folder) { QDir().mkpath(folder); }, editedBytes() },
+    // The dialog cannot hand over /dev/full itself: a device has no
+    // length, so the open refuses it as too short (see the next test).
+    // The file is swapped for a link to it instead, which the save
+    // follows as it would any path.
+    { "FullDeviceInPlaceOfTheFile",
+      [](const QString &file, const QString &) {
+          QFile::remove(file);
+          QFile::link(QStringLiteral("/dev/full"), file);
+      },
+      "No space left on device", [](const QString &file, const QString &) { QFile::remove(file); },
+      editedBytes() },
+};
 
-        if (!*c.reason) {
-            EXPECT_EQ(editor.platform.boxPrompts().size(), 1);
-            EXPECT_EQ(editor.status(), Saved);
-            EXPECT_EQ(TempFiles::read(path), c.savedBytes);
-            continue;
-        }
-        expectSaveToldAsFailed(editor, path, QString::fromUtf8(c.reason));
-        EXPECT_FALSE(QFileInfo(path).isFile()); // the failing save made no file
+class DiskChangedBeforeSave : public ::testing::TestWithParam<DiskChange>
+{
+};
 
-        c.clear(path, folder);
-        EXPECT_TRUE(editor.save());
+TEST_P(DiskChangedBeforeSave, IsSavedOrToldAndRecovers)
+{
+    const DiskChange &c = GetParam();
+    TempFiles files;
+    const QString folder = files.path("game");
+    QDir().mkpath(folder);
+    const QString path = files.write("game/game.cfg", openedBytes());
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    editor.text("Text9").setText(QStringLiteral("80"));
+
+    c.fault(path, folder);
+    EXPECT_TRUE(editor.save());
+
+    if (!*c.reason) {
+        EXPECT_EQ(editor.platform.boxPrompts().size(), 1);
         EXPECT_EQ(editor.status(), Saved);
         EXPECT_EQ(TempFiles::read(path), c.savedBytes);
+        return;
     }
+    expectSaveToldAsFailed(editor, path, QString::fromUtf8(c.reason));
+    EXPECT_FALSE(QFileInfo(path).isFile()); // the failing save made no file
+
+    c.clear(path, folder);
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), Saved);
+    EXPECT_EQ(TempFiles::read(path), c.savedBytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, DiskChangedBeforeSave, ::testing::ValuesIn(DiskChanges),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The open button at a path that cannot be read leaves the loaded file, its
 // edits and the disk as they were.
@@ -297,24 +279,6 @@ TEST(Faults, DiskFullPartWayThroughTheSave)
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(editor.status(), Saved);
     EXPECT_EQ(TempFiles::read(path), editedBytes(Length));
-}
-
-// Where no small disk can be mounted, a device that fills up after N bytes
-// shows what a partial write leaves: the first N bytes of the image, and an
-// error that says how far it got.
-TEST(Faults, PartialWriteLeavesAPrefixAndSaysHowFar)
-{
-    const CfgImage image(editedBytes(1000));
-    FillingDevice device(300);
-    try {
-        WriteCfgImage(device, image);
-        ADD_FAILURE() << "the write did not fail";
-    } catch (const CfgError &error) {
-        EXPECT_EQ(error.kind(), CfgErrorKind::FileError);
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("300 / 1000"))) << error.what();
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("No space left on device")));
-    }
-    EXPECT_EQ(device.taken, image.bytes().left(300));
 }
 
 // Copies started at the same instant, each on the real platform with one

@@ -1,6 +1,7 @@
 #include "editor_window/controls.h"
 #include "editor_window/money.h"
 #include "settings_file/cfg_error.h"
+#include "support/printers.h"
 #include "support/temp_files.h"
 #include "windowing/scripted_platform.h"
 
@@ -14,11 +15,6 @@
 
 #include <ostream>
 #include <set>
-
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

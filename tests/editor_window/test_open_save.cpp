@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using Kind = ScriptedPlatform::CallKind;
 
 namespace {
@@ -102,37 +104,50 @@ TEST(StartUp, CancelledDialogEndsWithoutAMessage)
 
 // Every file that cannot be shown in full ends the program at start-up with
 // its own box and without an error report; the window is never shown.
-TEST(StartUp, RefusedFilesEndTheProgramWithTheirBox)
+struct RefusedFile
 {
-    QByteArray badSwitch = sampleCfg();
-    badSwitch[52] = char(3);
-    const struct
-    {
-        const char *name;
-        QByteArray bytes;
-        QString box;
-    } cases[] = {
-        { "empty", QByteArray(), TooShort },
-        { "49 bytes", patternedCfg(49), TooShort },
-        { "50 bytes, fields beyond the end", patternedCfg(50), TooShort },
-        { "56 bytes, last switch beyond the end", patternedCfg(56), TooShort },
-        { "switch byte 3 at offset 52", badSwitch,
-          QStringLiteral("文件第 52 字节的开关值是 3，只能是 0、1 或 2！") },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFiles files;
-        const QString path = files.write("game.cfg", c.bytes);
-        Editor editor;
-        EXPECT_FALSE(editor.start(path));
-        EXPECT_EQ(editor.platform.boxPrompts(), (QStringList { Warning, c.box }));
-        EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("程序终止"));
-        EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
-        EXPECT_TRUE(editor.platform.HasEnded());
-        EXPECT_TRUE(editor.window.CfgPath().isEmpty());
-        EXPECT_EQ(TempFiles::read(path), c.bytes); // nothing written
-    }
+    const char *name;
+    QByteArray bytes;
+    QString box;
+};
+
+QByteArray withByte(QByteArray bytes, int offset, int value)
+{
+    bytes[offset] = char(value);
+    return bytes;
 }
+
+const RefusedFile RefusedFiles[] = {
+    { "Empty", QByteArray(), TooShort },
+    { "Bytes49", patternedCfg(49), TooShort },
+    { "Bytes50FieldsBeyondTheEnd", patternedCfg(50), TooShort },
+    { "Bytes56LastSwitchBeyondTheEnd", patternedCfg(56), TooShort },
+    { "SwitchByte3AtOffset52", withByte(sampleCfg(), 52, 3),
+      QStringLiteral("文件第 52 字节的开关值是 3，只能是 0、1 或 2！") },
+};
+
+class RefusedAtStartUp : public ::testing::TestWithParam<RefusedFile>
+{
+};
+
+TEST_P(RefusedAtStartUp, EndsTheProgramWithItsBox)
+{
+    const RefusedFile &c = GetParam();
+    TempFiles files;
+    const QString path = files.write("game.cfg", c.bytes);
+    Editor editor;
+    EXPECT_FALSE(editor.start(path));
+    EXPECT_EQ(editor.platform.boxPrompts(), (QStringList { Warning, c.box }));
+    EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("程序终止"));
+    EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
+    EXPECT_TRUE(editor.platform.HasEnded());
+    EXPECT_FALSE(editor.window.isVisible());
+    EXPECT_TRUE(editor.window.CfgPath().isEmpty());
+    EXPECT_EQ(TempFiles::read(path), c.bytes); // nothing written
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedAtStartUp, ::testing::ValuesIn(RefusedFiles),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(StartUp, UnreadableFileIsToldWithTheReasonAndCreatesNothing)
 {
@@ -198,45 +213,54 @@ TEST(Save, UneditedSaveRewritesTheSameBytesOverAChangedFile)
     EXPECT_EQ(TempFiles::read(path), sampleCfg() + QByteArray("tail"));
 }
 
-TEST(Save, UnstorableTextIsToldAndChangesNothing)
+struct UnstorableText
 {
-    const struct
-    {
-        const char *control;
-        int index;
-        const char *text;
-        const char *meaning;
-    } cases[] = {
-        { "Text9", ControlRef::NoIndex, "-1", "音乐大小" },
-        { "JJJ", 0, "2147483648", "分辨率（左边的数）" },
-        { "Text8", ControlRef::NoIndex, "-256", "未知数值" },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        TempFiles files;
-        const QString path = files.write("game.cfg", sampleCfg());
-        Editor editor;
-        ASSERT_TRUE(editor.start(path));
-        // An earlier row's edit must not reach the image either.
-        editor.text("Text1").setText(QStringLiteral("3"));
-        editor.text(c.control, c.index).setText(QString::fromUtf8(c.text));
+    const char *name;
+    const char *control;
+    int index;
+    const char *text;
+    const char *meaning;
+};
 
-        EXPECT_TRUE(editor.save());
+const UnstorableText UnstorableTexts[] = {
+    { "MinusOneInMusic", "Text9", ControlRef::NoIndex, "-1", "音乐大小" },
+    { "PastTheLongRangeInWidth", "JJJ", 0, "2147483648", "分辨率（左边的数）" },
+    { "MinusTwoFiftySixInUnknown", "Text8", ControlRef::NoIndex, "-256", "未知数值" },
+};
 
-        const QStringList prompts = editor.platform.boxPrompts();
-        ASSERT_EQ(prompts.size(), 2);
-        EXPECT_TRUE(prompts[1].contains(QString::fromUtf8(c.meaning))) << prompts[1].toStdString();
-        EXPECT_TRUE(prompts[1].contains(QString::fromUtf8(c.text)));
-        EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("保存失败"));
-        EXPECT_FALSE(editor.platform.HasEnded());
-        EXPECT_EQ(TempFiles::read(path), sampleCfg());
-        EXPECT_EQ(editor.window.CfgData().bytes(), sampleCfg());
-        EXPECT_EQ(editor.text(c.control, c.index).Text(), QString::fromUtf8(c.text));
-        EXPECT_EQ(editor.text("Text1").Text(), QStringLiteral("3"));
-        EXPECT_NE(editor.status(), QStringLiteral("保存完毕！"));
-        EXPECT_FALSE(editor.window.timer1().isActive());
-    }
+class SaveRefuses : public ::testing::TestWithParam<UnstorableText>
+{
+};
+
+TEST_P(SaveRefuses, TellsWhichBoxAndChangesNothing)
+{
+    const UnstorableText &c = GetParam();
+    TempFiles files;
+    const QString path = files.write("game.cfg", sampleCfg());
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    // An earlier row's edit must not reach the image either.
+    editor.text("Text1").setText(QStringLiteral("3"));
+    editor.text(c.control, c.index).setText(QString::fromUtf8(c.text));
+
+    EXPECT_TRUE(editor.save());
+
+    const QStringList prompts = editor.platform.boxPrompts();
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_TRUE(prompts[1].contains(QString::fromUtf8(c.meaning))) << prompts[1].toStdString();
+    EXPECT_TRUE(prompts[1].contains(QString::fromUtf8(c.text)));
+    EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("保存失败"));
+    EXPECT_FALSE(editor.platform.HasEnded());
+    EXPECT_EQ(TempFiles::read(path), sampleCfg());
+    EXPECT_EQ(editor.window.CfgData().bytes(), sampleCfg());
+    EXPECT_EQ(editor.text(c.control, c.index).Text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(editor.text("Text1").Text(), QStringLiteral("3"));
+    EXPECT_NE(editor.status(), QStringLiteral("保存完毕！"));
+    EXPECT_FALSE(editor.window.timer1().isActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, SaveRefuses, ::testing::ValuesIn(UnstorableTexts),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Save, FailedWriteIsToldAndNeverReportedAsDone)
 {

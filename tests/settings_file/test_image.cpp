@@ -1,6 +1,7 @@
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_image.h"
 #include "settings_file/expect_cfg_error.h"
+#include "support/filling_device.h"
 #include "support/temp_files.h"
 
 #include <QDir>
@@ -13,37 +14,6 @@
 #include <random>
 
 namespace {
-
-// A device that takes at most chunk bytes per write and fails once it holds
-// capacity bytes, like a disk that fills up.
-class FillingDevice : public QIODevice
-{
-public:
-    FillingDevice(qint64 capacity, qint64 chunk) : capacity_(capacity), chunk_(chunk)
-    {
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-
-    QByteArray received;
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 len) override
-    {
-        const qint64 room = capacity_ - received.size();
-        if (room <= 0) {
-            setErrorString(QStringLiteral("磁盘已满"));
-            return -1;
-        }
-        const qint64 taken = std::min({ len, room, chunk_ });
-        received.append(data, qsizetype(taken));
-        return taken;
-    }
-
-private:
-    qint64 capacity_;
-    qint64 chunk_;
-};
 
 // The data layer's state as the window holds it.
 struct Loaded
@@ -286,9 +256,10 @@ TEST(Image, WriteCfgImageNamesHowManyBytesADeviceTook)
         }
         const CfgError error
                 = expectCfgError(CfgErrorKind::FileError, [&] { WriteCfgImage(device, image); });
-        EXPECT_TRUE(error.detail().contains(QString::number(c.capacity)))
+        EXPECT_TRUE(error.detail().contains(
+                QStringLiteral("%1 / %2").arg(c.capacity).arg(image.length())))
                 << error.detail().toStdString();
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("磁盘已满")));
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("No space left on device")));
         EXPECT_EQ(device.received, image.bytes().left(qsizetype(c.capacity)));
     }
 }

@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -281,7 +281,7 @@ struct QtDriver
                           box->button(QMessageBox::No));
             }
             look({ box->windowTitle(), box->text(), style });
-            box->done(answer == MsgBoxAnswer::Yes ? QMessageBox::Yes
+            box->done(answer == MsgBoxAnswer::Yes          ? QMessageBox::Yes
                               : answer == MsgBoxAnswer::No ? QMessageBox::No
                                                            : QMessageBox::Ok);
         });
@@ -369,9 +369,8 @@ TYPED_TEST(PlatformContract, AnEndWhileABoxIsOpenLeavesTheHandlerThatOpenedIt)
 TYPED_TEST(PlatformContract, TheErrorReportCarriesTheApplicationsTitle)
 {
     QString shownTitle;
-    this->driver.whileBoxOpen(MsgBoxAnswer::Ok, [&shownTitle](const ShownBox &box) {
-        shownTitle = box.title;
-    });
+    this->driver.whileBoxOpen(MsgBoxAnswer::Ok,
+                              [&shownTitle](const ShownBox &box) { shownTitle = box.title; });
     EXPECT_FALSE(RunHandler(this->platform(), [] {
         throw CfgError(CfgErrorKind::Overflow, QStringLiteral("文件第 36 字节"));
     }));
