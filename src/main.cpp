@@ -1,5 +1,6 @@
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
+#include "windowing/native.h"
 #include "windowing/qt_platform.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char **argv)
 {
+    Native::ClaimSingleCopy(); // before any box: the first copy started is the one that goes on
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
     // Lets a Wayland desktop match the window to its desktop entry and icon.

@@ -4,4 +4,20 @@
 // other systems differ. Every such difference lives in native.cpp, behind one
 // guard, so that the rest of the program reads the same on both.
 
-namespace Native { } // namespace Native
+namespace Native {
+
+// The one copy of the editor that each user may run.
+enum class SingleCopyClaim {
+    Claimed, // this process is the user's one copy
+    HeldByAnotherCopy, // another live copy of the same user holds it
+    Unavailable, // no claim could be made here; nobody is shut out for that
+};
+
+// Claims the user's one copy for this process. main() calls it first thing,
+// before any box, so that a copy that is still showing its start-up warning
+// already holds the claim. The first call decides and every later call gives
+// the same answer; the claim lasts until the process ends, however it ends,
+// and the system frees it then.
+SingleCopyClaim ClaimSingleCopy();
+
+} // namespace Native

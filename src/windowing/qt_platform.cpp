@@ -1,14 +1,11 @@
 #include "windowing/qt_platform.h"
 
+#include "windowing/native.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QLockFile>
 #include <QMessageBox>
-#include <QStandardPaths>
-
-QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() = default;
 
 namespace {
 
@@ -66,34 +63,12 @@ QString QtPlatform::showOpenDialog(const QString &title, const QString &filter,
     return QDir::toNativeSeparators(chosen);
 }
 
-QString QtPlatform::InstanceLockPath()
-{
-    // The runtime folder is the user's own (mode 0700 on Linux, the local
-    // profile on Windows), so no other user can take or hold this lock.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("cfg-editor.lock"));
-}
-
 bool QtPlatform::prevInstance()
 {
-    if (instanceLock_)
-        return false; // this copy already holds the lock
-    auto lock = std::make_unique<QLockFile>(InstanceLockPath());
-    // A lock left by a copy that crashed names a process that is gone; QLockFile
-    // then treats it as stale and takes it over. Its age says nothing: a copy
-    // may run for hours. The native lock on the file keeps a live copy's lock
-    // in place anyway; no stale time keeps it so where that lock is missing.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        instanceLock_ = std::move(lock);
-        return false;
-    }
-    // Only a lock that another live copy holds means a copy is running; a
-    // lock that cannot be made at all must not keep the player out.
-    return lock->error() == QLockFile::LockFailedError;
+    // The claim was made when the process started, before the warning box:
+    // the copy that started first is the one that goes on. A claim that
+    // could not be made at all keeps nobody out.
+    return Native::ClaimSingleCopy() == Native::SingleCopyClaim::HeldByAnotherCopy;
 }
 
 QString QtPlatform::appPath()

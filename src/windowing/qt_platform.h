@@ -5,25 +5,17 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
-
-class QLockFile;
-
-// The platform on real Qt widgets: QMessageBox, QFileDialog and a per-user
-// lock file for the single-copy rule.
+// The platform on real Qt widgets: QMessageBox and QFileDialog; the
+// previous-instance test reads the claim the process made at start
+// (windowing/native.h).
 class QtPlatform : public Platform
 {
 public:
-    QtPlatform();
-    ~QtPlatform() override;
-
     // The window that boxes and the dialog are modal to.
     void setWindow(QWidget *window) { window_ = window; }
 
     // "desc|pattern|desc|pattern" as QFileDialog's "desc (pattern);;…".
     static QString QtFilter(const QString &filter);
-    // Where the single-copy lock lives: a folder only this user can write.
-    static QString InstanceLockPath();
 
 protected:
     MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style,
@@ -37,5 +29,4 @@ protected:
 
 private:
     QPointer<QWidget> window_;
-    std::unique_ptr<QLockFile> instanceLock_;
 };
