@@ -188,9 +188,9 @@ int openClaimFolder(const std::string &home)
 int openClaimFile(int folder)
 {
     // O_NONBLOCK: a pipe in its place must not hold the start-up.
-    const int fd = ::openat(folder, ClaimFile,
-                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                            0600);
+    const int fd
+            = ::openat(folder, ClaimFile,
+                       O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
     if (fd < 0)
         return -1;
     struct stat status;
@@ -220,8 +220,7 @@ SingleCopyClaim claimOnce()
     const int error = errno;
     ::close(file);
     // Any other failure (a file system without locks) claims nothing.
-    return error == EWOULDBLOCK ? SingleCopyClaim::HeldByAnotherCopy
-                                : SingleCopyClaim::Unavailable;
+    return error == EWOULDBLOCK ? SingleCopyClaim::HeldByAnotherCopy : SingleCopyClaim::Unavailable;
 }
 
 } // namespace

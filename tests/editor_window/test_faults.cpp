@@ -1,19 +1,16 @@
 // What the disk and the system can do to the editor, on real files: the file
 // changed or taken away between open and save, a full device, a write that
-// stops part-way, and two copies started at once. CI runs as root, so every
-// fault here is one that holds for root too (no permission bits).
+// stops part-way. (Copies started together: windowing/test_single_copy.cpp.)
+// CI runs as root, so every fault here is one that holds for root too (no
+// permission bits).
 
 #include "editor_window/editor_fixture.h"
 
 #include "settings_file/cfg_error.h"
-#include "windowing/qt_platform.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,32 +19,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <iostream>
 #include <string>
 
 namespace {
-
-// Run as a copy of the program for the two-copies case: the test binary
-// starts itself with this variable set, and the copy answers the
-// previous-instance test once told to go, then holds its lock until its
-// input closes. This runs before main, so it needs no test framework.
-const char *const ProbeVariable = "CFG_FAULTS_INSTANCE_PROBE";
-
-[[maybe_unused]] const bool probeRan = [] {
-    if (!std::getenv(ProbeVariable))
-        return false;
-    {
-        QtPlatform platform;
-        std::string line;
-        std::getline(std::cin, line); // "go"
-        std::cout << (platform.PrevInstance() ? "second" : "first") << std::endl;
-        while (std::getline(std::cin, line)) { }
-    }
-    std::_Exit(0);
-}();
 
 const QString Saved = QStringLiteral("保存完毕！");
 const QString SaveFailed = QStringLiteral("文件没有保存成功！");
@@ -279,57 +255,4 @@ TEST(Faults, DiskFullPartWayThroughTheSave)
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(editor.status(), Saved);
     EXPECT_EQ(TempFiles::read(path), editedBytes(Length));
-}
-
-// Copies started at the same instant, each on the real platform with one
-// shared runtime folder: exactly one goes on. A copy that was killed while
-// it held the lock does not keep the next one out.
-TEST(Faults, CopiesStartedAtOnce)
-{
-    QTemporaryDir runtime; // 0700, as the runtime folder must be
-    ASSERT_TRUE(runtime.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(ProbeVariable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-
-    const auto startCopy = [&](QProcess &copy) {
-        copy.setProcessEnvironment(environment);
-        copy.start(QCoreApplication::applicationFilePath(), {});
-        return copy.waitForStarted();
-    };
-    const auto answer = [](QProcess &copy) {
-        while (!copy.canReadLine() && copy.waitForReadyRead(10000)) { }
-        return QString::fromLatin1(copy.readLine()).trimmed();
-    };
-
-    for (int round = 0; round < 5; ++round) {
-        SCOPED_TRACE(round);
-        QProcess copies[2];
-        for (QProcess &copy : copies)
-            ASSERT_TRUE(startCopy(copy));
-        for (QProcess &copy : copies)
-            copy.write("go\n");
-        QStringList answers;
-        for (QProcess &copy : copies)
-            answers << answer(copy);
-        answers.sort();
-        EXPECT_EQ(answers, QStringList({ "first", "second" }));
-        for (QProcess &copy : copies) {
-            copy.closeWriteChannel();
-            EXPECT_TRUE(copy.waitForFinished(10000));
-        }
-    }
-
-    QProcess crashed;
-    ASSERT_TRUE(startCopy(crashed));
-    crashed.write("go\n");
-    EXPECT_EQ(answer(crashed), QStringLiteral("first"));
-    crashed.kill(); // it leaves its lock file behind
-    crashed.waitForFinished(10000);
-    QProcess next;
-    ASSERT_TRUE(startCopy(next));
-    next.write("go\n");
-    EXPECT_EQ(answer(next), QStringLiteral("first"));
-    next.closeWriteChannel();
-    EXPECT_TRUE(next.waitForFinished(10000));
 }

@@ -4,20 +4,13 @@
 #include "windowing/scripted_platform.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -34,75 +27,7 @@ std::vector<CallKind> kinds(const ScriptedPlatform &platform)
     return found;
 }
 
-// Points the user's runtime folder at a fresh private folder for one test.
-class PrivateRuntimeDir
-{
-public:
-    PrivateRuntimeDir() : previous_(qgetenv("XDG_RUNTIME_DIR"))
-    {
-        EXPECT_TRUE(dir_.isValid());
-        EXPECT_TRUE(QFile::setPermissions(dir_.path(),
-                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
-    }
-    ~PrivateRuntimeDir() { qputenv("XDG_RUNTIME_DIR", previous_); }
-
-    QString path() const { return dir_.path(); }
-
-private:
-    QByteArray previous_;
-    QTemporaryDir dir_;
-};
-
-// Another copy of the program, played by this test binary running only the
-// LockHolder test below: it takes the single-copy lock and keeps it until
-// its input closes, or until it is killed.
-class OtherCopy
-{
-public:
-    OtherCopy()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process_.setProcessEnvironment(environment);
-        process_.start(QCoreApplication::applicationFilePath(),
-                       { QStringLiteral("--gtest_also_run_disabled_tests"),
-                         QStringLiteral("--gtest_filter=DISABLED_LockHolder.*") });
-        QByteArray output;
-        while (!output.contains("lock:") && process_.waitForReadyRead(10000))
-            output += process_.readAllStandardOutput();
-        holding_ = output.contains("lock:taken");
-        EXPECT_TRUE(output.contains("lock:")) << output.toStdString();
-    }
-    ~OtherCopy() { crash(); }
-
-    bool holding() const { return holding_; }
-    // Ends the copy the way a crash does: no chance to remove its lock.
-    void crash()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.kill();
-        process_.waitForFinished(10000);
-    }
-
-private:
-    QProcess process_;
-    bool holding_ = false;
-};
-
 } // namespace
-
-// Only ever run by OtherCopy, in a process of its own.
-TEST(DISABLED_LockHolder, TakesTheLockAndHoldsItUntilInputCloses)
-{
-    QtPlatform platform;
-    std::printf("%s\n", platform.PrevInstance() ? "lock:refused" : "lock:taken");
-    std::fflush(stdout);
-    char c;
-    while (std::fread(&c, 1, 1, stdin) == 1) { }
-}
 
 TEST(RunHandler, AnEscapingErrorIsReportedOnceAndEndsTheProgram)
 {
@@ -396,43 +321,4 @@ TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
         SCOPED_TRACE(c.filter);
         EXPECT_EQ(QtPlatform::QtFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.qt));
     }
-}
-
-TEST(QtPlatform, PreviousInstanceIsTheLockOfAnotherLiveCopy)
-{
-    PrivateRuntimeDir runtime;
-    EXPECT_TRUE(QtPlatform::InstanceLockPath().startsWith(runtime.path()));
-
-    auto first = std::make_unique<QtPlatform>();
-    EXPECT_FALSE(first->PrevInstance());
-    EXPECT_FALSE(first->PrevInstance()); // asking again does not find itself
-    {
-        QtPlatform second;
-        EXPECT_TRUE(second.PrevInstance());
-    }
-    first.reset();
-    QtPlatform third;
-    EXPECT_FALSE(third.PrevInstance());
-}
-
-TEST(QtPlatform, ALockOutlivesItsAgeButNotACrashOfItsCopy)
-{
-    PrivateRuntimeDir runtime;
-    OtherCopy other;
-    ASSERT_TRUE(other.holding());
-    EXPECT_TRUE(QtPlatform().PrevInstance());
-
-    // A copy that has been running for an hour still counts.
-    QFile lockFile(QtPlatform::InstanceLockPath());
-    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                     QFileDevice::FileModificationTime));
-    lockFile.close();
-    EXPECT_TRUE(QtPlatform().PrevInstance());
-
-    other.crash();
-    EXPECT_TRUE(QFileInfo::exists(QtPlatform::InstanceLockPath())); // left behind
-    QtPlatform next;
-    EXPECT_FALSE(next.PrevInstance());
-    EXPECT_TRUE(QtPlatform().PrevInstance());
 }
