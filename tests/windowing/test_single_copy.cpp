@@ -72,8 +72,7 @@ std::string enterStandInHome(const char *standIn)
             return std::string("unshare: ") + std::strerror(errno);
         const std::string uidMap = std::to_string(uid) + " " + std::to_string(uid) + " 1";
         const std::string gidMap = std::to_string(gid) + " " + std::to_string(gid) + " 1";
-        if (!writeText("/proc/self/setgroups", "deny")
-            || !writeText("/proc/self/uid_map", uidMap)
+        if (!writeText("/proc/self/setgroups", "deny") || !writeText("/proc/self/uid_map", uidMap)
             || !writeText("/proc/self/gid_map", gidMap))
             return std::string("user namespace map: ") + std::strerror(errno);
     }
@@ -204,8 +203,8 @@ protected:
     {
         return below.isEmpty() ? home_.path() : home_.filePath(below);
     }
-    std::unique_ptr<Copy> start(
-            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+    std::unique_ptr<Copy> start(const QProcessEnvironment &environment
+                                = QProcessEnvironment::systemEnvironment())
     {
         return std::make_unique<Copy>(home(), environment);
     }
@@ -231,18 +230,21 @@ struct Environments
 
 const Environments EnvironmentCases[] = {
     { "SameEnvironment", {}, {} },
-    { "SameRuntimeFolder", { { "XDG_RUNTIME_DIR", "@shared" } },
+    { "SameRuntimeFolder",
+      { { "XDG_RUNTIME_DIR", "@shared" } },
       { { "XDG_RUNTIME_DIR", "@shared" } } },
-    { "DifferentRuntimeFolders", { { "XDG_RUNTIME_DIR", "@own" } },
+    { "DifferentRuntimeFolders",
+      { { "XDG_RUNTIME_DIR", "@own" } },
       { { "XDG_RUNTIME_DIR", "@own" } } },
-    { "RuntimeFolderUnsetInTheSecond", { { "XDG_RUNTIME_DIR", "@own" } },
+    { "RuntimeFolderUnsetInTheSecond",
+      { { "XDG_RUNTIME_DIR", "@own" } },
       { { "XDG_RUNTIME_DIR", nullptr } } },
-    { "RuntimeFolderUnsetInBoth", { { "XDG_RUNTIME_DIR", nullptr } },
+    { "RuntimeFolderUnsetInBoth",
+      { { "XDG_RUNTIME_DIR", nullptr } },
       { { "XDG_RUNTIME_DIR", nullptr } } },
     { "DifferentHomes", { { "HOME", "@own" } }, { { "HOME", "@own" } } },
     { "HomeUnsetInTheSecond", {}, { { "HOME", nullptr } } },
-    { "DifferentCacheFolders", { { "XDG_CACHE_HOME", "@own" } },
-      { { "XDG_CACHE_HOME", "@own" } } },
+    { "DifferentCacheFolders", { { "XDG_CACHE_HOME", "@own" } }, { { "XDG_CACHE_HOME", "@own" } } },
 };
 
 void PrintTo(const Environments &c, std::ostream *out)
@@ -350,8 +352,7 @@ TEST_F(SingleCopy, AKilledCopyKeepsNobodyOut)
 struct Planted
 {
     const char *name;
-    std::function<void(const QString &claimFolder, const QString &claimFile,
-                       const QString &theirs)>
+    std::function<void(const QString &claimFolder, const QString &claimFile, const QString &theirs)>
             plant;
 };
 
@@ -449,9 +450,8 @@ std::map<QString, std::string> snapshot(const QString &folder)
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
             continue;
         std::string seen = std::to_string(status.st_mode) + " " + std::to_string(status.st_uid)
-                + " " + std::to_string(status.st_size) + " "
-                + std::to_string(status.st_mtim.tv_sec) + "."
-                + std::to_string(status.st_mtim.tv_nsec);
+                + " " + std::to_string(status.st_size) + " " + std::to_string(status.st_mtim.tv_sec)
+                + "." + std::to_string(status.st_mtim.tv_nsec);
         if (S_ISREG(status.st_mode)) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
