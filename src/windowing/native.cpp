@@ -136,9 +136,12 @@ namespace {
 // in its place is not followed, so whatever it points at is neither made nor
 // locked). Anything else means no claim can be made: the editor then runs
 // without one rather than keep the player out.
-constexpr char CacheFolder[] = "/.cache";
-constexpr char ClaimFolder[] = "/.cache/cfg-editor";
-constexpr char ClaimFile[] = "single-copy.lock";
+//
+// The claim has a folder to itself: the editor's cache folder may be shared
+// with other tools of the project and made by them with any mode.
+constexpr const char *ClaimFolderPath[]
+        = { "/.cache", "/.cache/cfg-editor", "/.cache/cfg-editor/single-copy" };
+constexpr char ClaimFile[] = "lock";
 
 // Open for the life of the process; the kernel closes it at the end.
 int claimedFile = -1;
@@ -166,9 +169,11 @@ bool ownedByUs(const struct stat &status)
 // this user's own folder that no one else may enter.
 int openClaimFolder(const std::string &home)
 {
-    ::mkdir((home + CacheFolder).c_str(), 0700);
-    const std::string folder = home + ClaimFolder;
-    ::mkdir(folder.c_str(), 0700);
+    std::string folder;
+    for (const char *step : ClaimFolderPath) {
+        folder = home + step;
+        ::mkdir(folder.c_str(), 0700); // the checks below tell whether it is fit
+    }
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return -1;

@@ -122,8 +122,8 @@ const QString Told = QStringLiteral("told");
 const QString GoesOn = QStringLiteral("goes on");
 
 // Where the program keeps its claim, below the home.
-const QString ClaimFolder = QStringLiteral(".cache/cfg-editor");
-const QString ClaimFile = QStringLiteral(".cache/cfg-editor/single-copy.lock");
+const QString ClaimFolder = QStringLiteral(".cache/cfg-editor/single-copy");
+const QString ClaimFile = QStringLiteral(".cache/cfg-editor/single-copy/lock");
 
 // One copy of the program, started at once.
 class Copy
@@ -345,6 +345,23 @@ TEST_F(SingleCopy, AKilledCopyKeepsNobodyOut)
     }
 }
 
+// The editor's cache folder may be made by other tools, with their own mode
+// and contents; the claim keeps a folder of its own inside it.
+TEST_F(SingleCopy, ACacheFolderMadeByAnotherToolStillHoldsTheClaim)
+{
+    const QString cache = home(QStringLiteral(".cache/cfg-editor"));
+    ASSERT_TRUE(QDir().mkpath(cache + QStringLiteral("/qt-build")));
+    ASSERT_EQ(::chmod(QFile::encodeName(cache).constData(), 0755), 0);
+
+    const auto first = start();
+    EXPECT_EQ(first->claim(), Claimed);
+    const auto second = start();
+    EXPECT_EQ(second->claim(), Held);
+    EXPECT_EQ(second->dismissWarning(), Told);
+    EXPECT_EQ(first->dismissWarning(), GoesOn);
+    EXPECT_EQ(modeOf(cache), 0755u);
+}
+
 // Another user (or something else) has put a thing of theirs where the
 // claim goes. The copies neither follow it nor let it keep them out: they
 // run without a claim. "theirs" is a folder of that other user outside the
@@ -433,7 +450,8 @@ const Planted PlantedCases[] = {
     // be made where the claim goes.
     { "NoFolderCanBeMade",
       [](const QString &folder, const QString &, const QString &) {
-          writeFile(QFileInfo(folder).path(), "a file where the cache folder goes");
+          ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+          writeFile(folder, "a file where the claim folder goes");
       } },
 };
 
