@@ -4,8 +4,10 @@
 // below), so that the claim lands where the program puts it without one
 // test run disturbing another, or a copy that the user runs.
 //
-// The cases of another user need root, to make files that belong to
-// "nobody"; elsewhere they are skipped.
+// A stand-in home needs a mount namespace (root, or user namespaces open to
+// everyone), and the cases of another user need root, to make files that
+// belong to "nobody"; where these are missing the cases are skipped, with
+// the reason.
 
 #include "windowing/native.h"
 #include "windowing/qt_platform.h"
