@@ -53,6 +53,23 @@ void checkRounding(double number)
         FUZZ_REQUIRE(rounded % 2 == 0, "half %.17g rounded to odd %d", number, rounded);
 }
 
+// A text of ASCII and the full-width forms that the parse knows (digits,
+// signs, period, E, e and the ideographic space) reads as its compatibility
+// form, in which each of them is its ASCII character.
+void checkFullWidth(const QString &text, double number)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool known = u <= 0x7f || (u >= 0xff10 && u <= 0xff19) || u == 0xff0b || u == 0xff0d
+                || u == 0xff0e || u == 0xff25 || u == 0xff45 || u == 0x3000;
+        if (!known)
+            return;
+    }
+    const double ascii = ParseNumber(text.normalized(QString::NormalizationForm_KC));
+    FUZZ_REQUIRE(ascii == number, "full-width text read as %.17g, its ASCII form as %.17g", number,
+                 ascii);
+}
+
 void checkEncode(const CfgImage &base, int row, const QString &text)
 {
     const CfgField &field = CfgFields.at(std::size_t(row));
@@ -99,7 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const CfgImage base = baseImage();
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     try {
-        checkRounding(ParseNumber(text));
+        const double number = ParseNumber(text);
+        checkRounding(number);
+        checkFullWidth(text, number);
         checkEncode(base, 0, text); // JJJ(0): two bytes at 16
         checkEncode(base, 2, text); // Text1: one byte at 4
     } catch (const CfgError &error) {

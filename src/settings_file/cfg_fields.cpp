@@ -40,9 +40,27 @@ qint32 floorDivided(qint32 value, double divisor)
     return qint32(std::floor(double(value) / divisor));
 }
 
+// A Chinese input method in full-width mode types U+3000 for a blank.
 bool isIgnoredBlank(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+            || c == QChar(0x3000);
+}
+
+// The ASCII character a number is read from: the character itself, or for
+// the full-width digits, signs, period, E and e (what an input method in
+// full-width mode types) their ASCII forms. Zero for any other character,
+// which no number goes on past.
+char numberCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u <= 0x7f)
+        return char(u);
+    // The full-width forms lie 0xFEE0 above their ASCII ones.
+    const bool fullWidth = (u >= 0xff10 && u <= 0xff19) // ０ … ９
+            || u == 0xff0b || u == 0xff0d || u == 0xff0e // ＋ － ．
+            || u == 0xff25 || u == 0xff45; // Ｅ ｅ
+    return fullWidth ? char(u - 0xfee0) : 0;
 }
 
 bool isDigit(char c)
@@ -151,9 +169,10 @@ double ParseNumber(QStringView text)
     for (QChar c : text) {
         if (isIgnoredBlank(c))
             continue;
-        if (c.unicode() > 0x7f)
-            break; // no number goes on past a character outside ASCII
-        ascii.append(char(c.unicode()));
+        const char read = numberCharacter(c);
+        if (!read)
+            break;
+        ascii.append(read);
     }
     const QByteArray number = leadingNumber(ascii);
     if (number.isEmpty())

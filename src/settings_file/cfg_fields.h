@@ -80,6 +80,9 @@ struct FieldBytes
 // The codec. Overflow and subscript-out-of-range are raised as CfgError.
 qint32 BytesToLong(qint32 b0, qint32 b1, qint32 b2);
 void LongToBytes(qint32 value, quint8 &d0, quint8 &d1, quint8 &d2);
+// The longest number at the start of the text; blanks count nowhere. The
+// full-width digits, signs, period, E and e read as their ASCII forms, and
+// the ideographic space as a blank.
 double ParseNumber(QStringView text);
 qint32 RoundToLong(double number);
 

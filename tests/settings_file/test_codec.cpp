@@ -52,6 +52,10 @@ const WorkedExample WorkedExamples[] = {
     { "-16777216", -16777216, -16777216, { { 0, 0, 0 } } },
     { "2147483647", 2147483647, LongMax, { { 255, 255, 255 } } },
     { "2147483648", 2147483648.0, std::nullopt, OverflowError },
+    // What an input method in full-width mode types reads as its ASCII form.
+    { "８０", 80, 80, { { 80, 80, 0 } } },
+    { "１，５", 1, 1, { { 1, 1, 0 } } },
+    { "－１", -1, -1, OverflowError },
 };
 // clang-format on
 
@@ -243,6 +247,27 @@ TEST(Codec, ParseNumberReadsTheLongestLeadingNumber)
         { "0x10", 0 },
         { "12abc", 12 },
         { "12文", 12 },
+        // Full-width digits, signs, period, E and e read as their ASCII forms,
+        // also mixed with them; the ideographic space is a blank.
+        { "１２３４５６７８９０", 1234567890 },
+        { "＋７", 7 },
+        { "－．５", -0.5 },
+        { "１．５ｅ２", 150 },
+        { "２Ｅ－１", 0.2 },
+        { "1２.５e１", 125 },
+        { "１　２", 12 },
+        { "　－　１　", -1 },
+        { "８０　音量", 80 },
+        // Other full-width or look-alike characters stop the number as any
+        // letter does.
+        { "１，５", 1 },
+        { "１２ａｂｃ", 12 },
+        { "０ｘ１０", 0 },
+        { "１ｅ", 1 },
+        { "−1", 0 }, // U+2212, the minus sign of typesetting
+        { "①", 0 },
+        { "١٢", 0 }, // Arabic-Indic digits
+        { "\u00a012", 0 }, // a no-break space is no blank
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.text);
