@@ -3,6 +3,15 @@
 #include "settings_file/cfg_error.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// QLineEdit cuts every text at 32767 characters unless told otherwise; a box
+// without a typing limit takes the whole text, typed, pasted or set.
+constexpr int NoLimit = std::numeric_limits<int>::max();
+
+} // namespace
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
@@ -10,6 +19,7 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     // the longer of the typing limit and the text shown, so the player can
     // never lengthen a text past the limit while a longer value stays whole.
     connect(this, &QLineEdit::textChanged, this, &TextBox::followLength);
+    followLength();
 }
 
 void TextBox::setTypingLimit(int maxLength)
@@ -27,8 +37,7 @@ void TextBox::setText_(const QString &text)
 
 void TextBox::followLength()
 {
-    const int wanted = typingLimit_ > 0 ? std::max<int>(typingLimit_, int(text().size()))
-                                        : 32767; // QLineEdit's own default: no limit
+    const int wanted = typingLimit_ > 0 ? std::max<int>(typingLimit_, int(text().size())) : NoLimit;
     if (maxLength() == wanted)
         return;
     // setMaxLength puts the caret at the end; keep it where the player has it.

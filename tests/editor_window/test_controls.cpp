@@ -90,6 +90,39 @@ TEST(TextBoxTest, LimitSetAfterALongerTextKeepsIt)
     EXPECT_EQ(box.Text(), QStringLiteral("1920"));
 }
 
+// Past QLineEdit's default length of 32767 characters: a box without a
+// typing limit takes the whole text however it comes; one with a limit keeps
+// it for the player and shows a longer value whole.
+TEST(TextBoxTest, TextsLongerThanQtsDefaultLimit)
+{
+    const QString longText = QString(40000 - 4, QLatin1Char('0')) + QStringLiteral("1920");
+    QApplication::clipboard()->setText(longText);
+    struct
+    {
+        const char *what;
+        int limit;
+        QString setByProgram;
+        QTestEventList input;
+        QString expected;
+    } rows[] = {
+        { "pasted without a limit", 0, {}, paste, longText },
+        { "pasted after typing", 0, {}, typed("7") + paste, QLatin1Char('7') + longText },
+        { "typed on after the paste", 0, {}, paste + typed("5"), longText + QLatin1Char('5') },
+        { "set without a limit", 0, longText, {}, longText },
+        { "pasted with a limit", 3, {}, paste, QStringLiteral("000") },
+        { "set with a limit", 3, longText, {}, longText },
+        { "set with a limit, then typed on", 3, longText, typed("5"), longText },
+    };
+    for (auto &row : rows) {
+        TextBox box;
+        box.setTypingLimit(row.limit);
+        box.setText_(row.setByProgram);
+        row.input.simulate(&box);
+        EXPECT_EQ(box.Text().size(), row.expected.size()) << row.what;
+        EXPECT_TRUE(box.Text() == row.expected) << row.what;
+    }
+}
+
 TEST(CheckBoxTest, ValueTakesTheThreeStatesAndRefusesOthers)
 {
     CheckBox box;
