@@ -99,6 +99,7 @@ void Money::Command2_Click()
     try {
         EncodeFields(loaded_.CfgData, [this](int row) { return readField(row); });
     } catch (const FieldEncodeError &error) {
+        Timer1_Timer(); // no "saved" from an earlier save stays on the status line
         const CfgField &field = CfgFields[std::size_t(error.row())];
         platform_.MsgBox(text(Texts::CannotStore)
                                  .arg(text(field.meaning), error.shownValue(), error.detail()),
@@ -117,6 +118,7 @@ bool Money::saveImage()
         StoreCfgFile(CfgData(), CfgPath());
     } catch (const CfgError &error) {
         rethrowUnless(error, CfgErrorKind::FileError);
+        Timer1_Timer(); // no "saved" from an earlier save stays on the status line
         platform_.MsgBox(text(Texts::NotSaved).arg(error.detail()), MsgBoxStyle::OkOnly,
                          text(Texts::SaveFailedTitle));
         return false;

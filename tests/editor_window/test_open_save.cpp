@@ -2,14 +2,18 @@
 
 #include "settings_file/cfg_error.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using Kind = ScriptedPlatform::CallKind;
@@ -290,6 +294,78 @@ TEST(Save, FailedWriteIsToldAndNeverReportedAsDone)
     EXPECT_NE(editor.status(), QStringLiteral("保存完毕！"));
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
     EXPECT_EQ(editor.window.CfgData().byte(36), 80); // the edit is kept for a later save
+}
+
+// A save that fails within the three seconds after a good one takes the
+// status line back to the warning at once, before its box, and stops the
+// timer: "saved" is never seen next to a failure.
+TEST(Save, FailureRightAfterAGoodSaveTakesBackTheSavedStatus)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(Editor &, const QString &path)> fault;
+        const char *prompt;
+    } cases[] = {
+        { "a text that cannot be stored",
+          [](Editor &editor, const QString &) {
+              editor.text("Text9").setText(QStringLiteral("-1"));
+          },
+          "“音乐大小”的值“-1”无法保存" },
+        { "a folder in place of the file",
+          [](Editor &, const QString &path) {
+              QFile::remove(path);
+              QDir().mkpath(path);
+          },
+          "文件没有保存成功！" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFiles files;
+        const QString path = files.write("game.cfg", sampleCfg());
+        Editor editor;
+        ASSERT_TRUE(editor.start(path));
+        editor.window.Option3_Click(); // English captions: the warning comes back in Chinese
+        EXPECT_TRUE(editor.save());
+        ASSERT_EQ(editor.status(), QStringLiteral("保存完毕！"));
+        ASSERT_TRUE(editor.window.timer1().isActive());
+
+        c.fault(editor, path);
+        QStringList statusDuringBox;
+        editor.platform.whileModal
+                = [&](const ScriptedPlatform::Call &) { statusDuringBox << editor.status(); };
+        EXPECT_TRUE(editor.save());
+
+        EXPECT_TRUE(
+                editor.platform.boxPrompts().constLast().startsWith(QString::fromUtf8(c.prompt)))
+                << editor.platform.boxPrompts().constLast().toStdString();
+        EXPECT_EQ(statusDuringBox,
+                  QStringList { QStringLiteral("本程序会直接保存，请注意备份！") });
+        EXPECT_EQ(editor.status(), QStringLiteral("本程序会直接保存，请注意备份！"));
+        EXPECT_FALSE(editor.window.timer1().isActive());
+    }
+}
+
+// A paste longer than QLineEdit's default limit of 32767 characters reaches
+// the encode whole: cut there, these zeros would store 0.
+TEST(Save, PasteLongerThanQtsDefaultLimitIsStoredWhole)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", sampleCfg());
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    QApplication::clipboard()->setText(QString(40000 - 4, QLatin1Char('0'))
+                                       + QStringLiteral("1920"));
+    TextBox &box = editor.text("JJJ", 1);
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text().size(), 40000);
+
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), QStringLiteral("保存完毕！"));
+    const QByteArray saved = TempFiles::read(path);
+    EXPECT_EQ(quint8(saved[20]), 128);
+    EXPECT_EQ(quint8(saved[21]), 7);
 }
 
 // After start-up, whatever the open button is given that cannot be shown
