@@ -6,6 +6,7 @@
 
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_image.h"
+#include "windowing/native.h"
 
 #include <QByteArray>
 #include <QString>
@@ -179,14 +180,14 @@ void editorRoundTrip(Editor &editor, const QString &path)
     for (int row = 0; row < int(shown.size()); ++row)
         shown[std::size_t(row)] = DecodeField(editor.CfgData, row);
     EncodeFields(editor.CfgData, [&shown](int row) { return shown[std::size_t(row)]; });
-    StoreCfgFile(editor.CfgData, editor.CfgPath);
+    StoreCfgFile(editor.CfgData, editor.CfgPath, Native::FlushToDevice);
 }
 
 // The floor: a program that reads the file whole and writes it back with
-// nothing but system calls. Its buffer is page-aligned: on the machine this
-// was written on, the kernel took 1.5 times as long to copy a large file
-// into a block that starts 16 bytes past a page boundary (where malloc puts
-// one), and the floor is meant to be the best a plain program does.
+// nothing but system calls, flushing it to the device as the editor does. Its buffer is
+// page-aligned: on the machine this was written on, the kernel took 1.5 times as long to copy a
+// large file into a block that starts 16 bytes past a page boundary (where malloc puts one), and
+// the floor is meant to be the best a plain program does.
 void plainRoundTrip(const std::string &path)
 {
     int fd = ::open(path.c_str(), O_RDONLY);
@@ -214,6 +215,8 @@ void plainRoundTrip(const std::string &path)
             fail("cannot write " + path);
         done += std::size_t(n);
     }
+    if (::fsync(fd) != 0)
+        fail("cannot flush " + path);
     ::close(fd);
     std::free(bytes);
 }

@@ -96,7 +96,7 @@ void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
     EncodeFields(CfgData, [&shown](int row) { return shown[std::size_t(row)]; });
     FUZZ_REQUIRE(CfgData.bytes() == input, "decode then encode changed the image");
 
-    StoreCfgFile(CfgData, CfgPath);
+    StoreCfgFile(CfgData, CfgPath, [](QFileDevice &) { return QString(); }); // no device flush
     FUZZ_REQUIRE(readBack(CfgPath) == input, "the saved file differs from the opened one");
 }
 

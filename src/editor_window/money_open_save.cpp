@@ -3,6 +3,7 @@
 #include "editor_window/controls.h"
 #include "editor_window/texts.h"
 #include "settings_file/cfg_error.h"
+#include "windowing/native.h"
 
 #include <QLabel>
 
@@ -115,7 +116,7 @@ void Money::Command2_Click()
 bool Money::saveImage()
 {
     try {
-        StoreCfgFile(CfgData(), CfgPath());
+        StoreCfgFile(CfgData(), CfgPath(), Native::FlushToDevice);
     } catch (const CfgError &error) {
         rethrowUnless(error, CfgErrorKind::FileError);
         Timer1_Timer(); // no "saved" from an earlier save stays on the status line

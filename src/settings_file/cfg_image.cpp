@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace {
@@ -40,23 +41,53 @@ void CfgImage::setByte(qint32 index, quint8 value)
     bytes_[index] = char(value);
 }
 
-CfgImage ReadCfgFile(const QString &path)
-{
-    // The reasons are looked up only once the open has failed, so that an
-    // open that works costs no more system calls than it must.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const QFileInfo info(path);
-        if (!info.exists())
-            throw fileError(path, QStringLiteral("文件不存在。"));
-        if (info.isDir())
-            throw fileError(path, QStringLiteral("这是一个文件夹，不是文件。"));
-        throw fileError(path, QStringLiteral("无法打开文件：%1").arg(file.errorString()));
-    }
+namespace {
 
-    const qint64 size = file.size();
+QString folderReason()
+{
+    return QStringLiteral("这是一个文件夹，不是文件。");
+}
+
+QString notRegularReason()
+{
+    return QStringLiteral("这不是普通文件（而是管道、套接字、设备之类），无法读取。");
+}
+
+QString tooLargeReason(qint64 size)
+{
+    if (size < 0)
+        return QStringLiteral("文件太大，无法读入。");
+    return QStringLiteral("文件太大，无法读入（%1 字节）。").arg(size);
+}
+
+// Opening a named pipe waits until some other program writes to it, so
+// whatever is not a regular file is refused before it is opened.
+void checkIsRegularFile(const QString &path)
+{
+    const QFileInfo info(path); // follows links
+    if (!info.exists())
+        throw fileError(path, QStringLiteral("文件不存在。"));
+    if (info.isDir())
+        throw fileError(path, folderReason());
+    if (!info.isFile())
+        throw fileError(path, notRegularReason());
+}
+
+// Reads the file whole; size is its length once it is known.
+CfgImage readWholeFile(const QString &path, qint64 &size)
+{
+    checkIsRegularFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw fileError(path, QStringLiteral("无法打开文件：%1").arg(file.errorString()));
+    // Looked at again on what was opened, in case the path was changed
+    // between the look and the open.
+    if (file.isSequential())
+        throw fileError(path, notRegularReason());
+
+    size = file.size();
     if (size > std::numeric_limits<qint32>::max())
-        throw fileError(path, QStringLiteral("文件太大，无法读入。"));
+        throw fileError(path, tooLargeReason(size));
 
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     qint64 got = 0;
@@ -70,6 +101,20 @@ CfgImage ReadCfgFile(const QString &path)
     }
     bytes.truncate(qsizetype(got));
     return CfgImage(std::move(bytes));
+}
+
+} // namespace
+
+CfgImage ReadCfgFile(const QString &path)
+{
+    qint64 size = -1;
+    try {
+        return readWholeFile(path, size);
+    } catch (const std::bad_alloc &) {
+        // The image that failed to fit is gone again, so there is memory
+        // enough to tell it; the loaded file and its edits stay.
+        throw fileError(path, tooLargeReason(size));
+    }
 }
 
 LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path)
@@ -100,23 +145,67 @@ void WriteCfgImage(QIODevice &device, const CfgImage &image)
     }
 }
 
-void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath)
+namespace {
+
+// Opens the file for writing in place, never truncating it. A missing file is
+// created, and only then is true returned, so that a store that fails can
+// take away what it made and no one else's file. A link whose file is gone
+// is followed to where that file was.
+bool openInPlace(QFile &file, const QString &path)
 {
-    // ReadWrite without Truncate: creates a missing file, keeps a longer one.
-    QFile file(CfgPath);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        if (QFileInfo(CfgPath).isDir())
-            throw fileError(CfgPath, QStringLiteral("这是一个文件夹，不是文件。"));
-        throw fileError(CfgPath, QStringLiteral("无法打开文件写入：%1").arg(file.errorString()));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        file.setFileName(path);
+        if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
+            return false;
+        const QFileInfo info(path);
+        if (info.exists())
+            break; // there, but it cannot be opened
+        file.setFileName(info.isSymLink() ? info.symLinkTarget() : path);
+        if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::NewOnly))
+            return true;
+        if (!QFileInfo::exists(file.fileName()))
+            break; // still missing: the creation failed for a reason of its own
+        // Another program created the file just now: open that one.
     }
+    if (QFileInfo(path).isDir())
+        throw fileError(path, folderReason());
+    throw fileError(path, QStringLiteral("无法打开文件写入：%1").arg(file.errorString()));
+}
+
+void writeFlushAndClose(QFile &file, const CfgImage &image, const QString &path,
+                        const FlushToDevice &flush)
+{
     try {
-        WriteCfgImage(file, CfgData);
+        WriteCfgImage(file, image);
     } catch (const CfgError &error) {
-        throw fileError(CfgPath, error.detail());
+        throw fileError(path, error.detail());
     }
+    const QString notFlushed = flush(file);
+    if (!notFlushed.isEmpty())
+        throw fileError(path, QStringLiteral("写入的内容没能存到磁盘上：%1").arg(notFlushed));
     file.close();
     if (file.error() != QFileDevice::NoError)
         throw fileError(
-                CfgPath,
+                path,
                 QStringLiteral("关闭文件时出错，文件可能没有写完整：%1").arg(file.errorString()));
+}
+
+} // namespace
+
+void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath, const FlushToDevice &flush)
+{
+    QFile file;
+    const bool created = openInPlace(file, CfgPath);
+    try {
+        writeFlushAndClose(file, CfgData, CfgPath, flush);
+    } catch (const CfgError &error) {
+        // A file this store made is taken away again: a failed save leaves
+        // the disk as it found it.
+        if (created && !file.remove()) {
+            throw CfgError(CfgErrorKind::FileError,
+                           QStringLiteral("%1\n这次保存新建的文件也没能删掉：%2")
+                                   .arg(error.detail(), file.errorString()));
+        }
+        throw;
+    }
 }

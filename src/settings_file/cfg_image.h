@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QFileDevice;
 class QIODevice;
 
 // Files shorter than this are refused; there is no upper limit.
@@ -32,8 +35,11 @@ enum class LoadResult {
     TooShort,
 };
 
-// Reads the whole file at path. A missing file, a folder or any read failure
-// is a file error; nothing is created or written on disk.
+// Reads the whole file at path. A missing file, a folder, anything else that
+// is not a regular file once links are followed (a named pipe, a socket, a
+// device: refused before they are opened, so nothing waits), a file too
+// large for the memory left, and any read failure are file errors; nothing
+// is created or written on disk.
 CfgImage ReadCfgFile(const QString &path);
 
 // Loads path into CfgData and CfgPath together: the file is read into a new
@@ -41,10 +47,17 @@ CfgImage ReadCfgFile(const QString &path);
 // (or on an error) both keep what they held.
 LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path);
 
+// Pushes what has been written to an open file down to its storage device,
+// past the system's caches. Gives an empty text once the bytes are there,
+// otherwise the system's reason. What does it differs between systems, so
+// the layer above hands it in.
+using FlushToDevice = std::function<QString(QFileDevice &file)>;
+
 // Writes every byte of CfgData over the file at CfgPath, from its first byte,
-// in place: a missing file is created again, a longer file keeps its bytes
-// beyond the image, and nothing is truncated.
-void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath);
+// in place, and flushes it to the device: a missing file is created again, a
+// longer file keeps its bytes beyond the image, and nothing is truncated. A
+// store that fails (a file error) takes away a file that it created itself.
+void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath, const FlushToDevice &flush);
 
 // Writes the whole image to an open device at its current position; a device
 // that takes fewer bytes than offered is a file error naming how many it took.

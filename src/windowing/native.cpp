@@ -1,5 +1,6 @@
 #include "windowing/native.h"
 
+#include <QFileDevice>
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
@@ -7,6 +8,7 @@
 #include <windows.h>
 
 #include <aclapi.h>
+#include <io.h>
 #include <sddl.h>
 
 #include <string>
@@ -103,6 +105,18 @@ SingleCopyClaim claimOnce()
 }
 
 } // namespace
+
+QString FlushToDevice(QFileDevice &file)
+{
+    // QFile's handle is a C runtime descriptor; the flush wants the system's.
+    const intptr_t handle = _get_osfhandle(file.handle());
+    if (handle == intptr_t(INVALID_HANDLE_VALUE))
+        return qt_error_string(ERROR_INVALID_HANDLE);
+    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(handle)))
+        return qt_error_string(int(GetLastError()));
+    return {};
+}
+
 } // namespace Native
 
 #else // POSIX
@@ -229,6 +243,16 @@ SingleCopyClaim claimOnce()
 }
 
 } // namespace
+
+QString FlushToDevice(QFileDevice &file)
+{
+    int result = 0;
+    do {
+        result = ::fsync(file.handle());
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? QString() : qt_error_string(errno);
+}
+
 } // namespace Native
 
 #endif

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+class QFileDevice;
+
 // What the editor asks of the operating system itself, where Windows and the
 // other systems differ. Every such difference lives in native.cpp, behind one
 // guard, so that the rest of the program reads the same on both.
@@ -19,5 +23,12 @@ enum class SingleCopyClaim {
 // the same answer; the claim lasts until the process ends, however it ends,
 // and the system frees it then.
 SingleCopyClaim ClaimSingleCopy();
+
+// Pushes what has been written to the open file down to its storage device,
+// past the system's caches, so that a save told as done outlives a power
+// cut: fsync, or FlushFileBuffers on Windows. An empty text once the bytes
+// are there, otherwise the system's reason. Fits settings_file's
+// FlushToDevice.
+QString FlushToDevice(QFileDevice &file);
 
 } // namespace Native

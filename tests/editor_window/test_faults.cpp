@@ -1,8 +1,9 @@
 // What the disk and the system can do to the editor, on real files: the file
 // changed or taken away between open and save, a full device, a write that
-// stops part-way. (Copies started together: windowing/test_single_copy.cpp.)
-// CI runs as root, so every fault here is one that holds for root too (no
-// permission bits).
+// stops part-way, a flush to the device that fails, a named pipe or a socket
+// picked in the dialog, and too little memory for the file. (Copies started
+// together: windowing/test_single_copy.cpp.) CI runs as root, so every fault
+// here is one that holds for root too (no permission bits).
 
 #include "editor_window/editor_fixture.h"
 
@@ -14,19 +15,48 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
+
+// AddressSanitizer reserves terabytes of address space for its shadow memory
+// at start, so a process under it cannot live with RLIMIT_AS at all: the
+// memory-limit case is skipped there.
+#if defined(__SANITIZE_ADDRESS__)
+#define CFG_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CFG_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
 
 namespace {
 
 const QString Saved = QStringLiteral("保存完毕！");
 const QString SaveFailed = QStringLiteral("文件没有保存成功！");
+const QString CannotRead = QStringLiteral("无法读取文件！");
+const QString NotRegular = QStringLiteral("这不是普通文件");
+const QString NotFlushed = QStringLiteral("写入的内容没能存到磁盘上");
 
 // The file as opened, and as it is meant to be saved after the edit that
 // every case makes (the music volume, 80, at offset 36).
@@ -62,6 +92,126 @@ void expectSaveToldAsFailed(Editor &editor, const QString &path, const QString &
     // Nothing is lost: the edit stays in its box and in the image.
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
     EXPECT_EQ(editor.window.CfgData().bytes(), editedBytes());
+}
+
+// Runs step on this thread and reports whether it waited in the open of the
+// named pipe at path: should it still run after a while, a watcher opens the
+// pipe's writing end, which lets a reader waiting there go on. A test of an
+// open that must not wait thus fails instead of hanging.
+bool waitedOnPipe(const QString &path, const std::function<void()> &step)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::atomic<bool> waited { false };
+    std::thread watcher([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (finished.wait_for(lock, std::chrono::seconds(10), [&] { return done; }))
+            return;
+        waited = true;
+        while (!done) {
+            // Fails with ENXIO until a reader waits on the other end.
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; });
+        }
+    });
+    step();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    finished.notify_all();
+    watcher.join();
+    return waited;
+}
+
+// Files that are not regular files, as the dialog could hand them over.
+class SpecialFiles
+{
+public:
+    explicit SpecialFiles(const TempFiles &files)
+        : pipe(files.path("pipe.cfg")), socket(files.path("socket.cfg"))
+    {
+        EXPECT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << std::strerror(errno);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(socket);
+        EXPECT_LT(std::size_t(name.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        socketFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::bind(socketFd_, reinterpret_cast<const sockaddr *>(&address), sizeof address),
+                  0)
+                << std::strerror(errno);
+        EXPECT_EQ(::listen(socketFd_, 1), 0);
+    }
+    ~SpecialFiles() { ::close(socketFd_); }
+    SpecialFiles(const SpecialFiles &) = delete;
+    SpecialFiles &operator=(const SpecialFiles &) = delete;
+
+    const QString pipe;
+    const QString socket;
+
+private:
+    int socketFd_ = -1;
+};
+
+// Runs check in a child process of its own (forked, so it has the window as
+// it stands) and gives what the child reported back: an empty text when all
+// went well. A child that hangs is killed after a minute.
+std::string inChildProcess(const std::function<std::string()> &check)
+{
+    int report[2];
+    if (::pipe(report) != 0)
+        return "no pipe to the child";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "cannot fork";
+    if (child == 0) {
+        ::close(report[0]);
+        const std::string problems = check();
+        const ssize_t written = ::write(report[1], problems.data(), problems.size());
+        std::_Exit(written == ssize_t(problems.size()) ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::string problems;
+    pollfd readable { report[0], POLLIN, 0 };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    bool hung = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || ::poll(&readable, 1, int(left.count())) == 0) {
+            hung = true;
+            ::kill(child, SIGKILL);
+            break;
+        }
+        char buffer[512];
+        const ssize_t n = ::read(report[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        problems.append(buffer, std::size_t(n));
+    }
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (hung)
+        return "the child hung: " + problems;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child ended abnormally (status " + std::to_string(status) + "): " + problems;
+    return problems;
+}
+
+// The address space this process uses now, in bytes.
+rlim_t addressSpaceInUse()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return rlim_t(statm.readAll().split(' ').value(0).toULongLong())
+            * rlim_t(::sysconf(_SC_PAGESIZE));
 }
 
 // A tmpfs of a few pages, for a disk that really fills up. Mounting needs
@@ -115,6 +265,16 @@ const DiskChange DiskChanges[] = {
       "",
       {},
       editedBytes() },
+    // The store follows the link to where its file was and creates it
+    // there, as it does for the file itself.
+    { "FileBehindALinkDeleted",
+      [](const QString &file, const QString &folder) {
+          QFile::remove(file);
+          QFile::link(folder + QStringLiteral("/elsewhere.cfg"), file);
+      },
+      "",
+      {},
+      editedBytes() },
     { "FileShrunk",
       [](const QString &file, const QString &) { resize(file, 10); },
       "",
@@ -139,10 +299,10 @@ const DiskChange DiskChanges[] = {
       [](const QString &, const QString &folder) { QDir(folder).removeRecursively(); },
       "No such file or directory",
       [](const QString &, const QString &folder) { QDir().mkpath(folder); }, editedBytes() },
-    // The dialog cannot hand over /dev/full itself: a device has no
-    // length, so the open refuses it as too short (see the next test).
-    // The file is swapped for a link to it instead, which the save
-    // follows as it would any path.
+    // The dialog cannot hand over a device itself: the open refuses
+    // whatever is not a regular file (see UnreadablePathsOnOpen below). The
+    // file is swapped for a link to one instead, which the save follows as
+    // it would any path.
     { "FullDeviceInPlaceOfTheFile",
       [](const QString &file, const QString &) {
           QFile::remove(file);
@@ -150,6 +310,15 @@ const DiskChange DiskChanges[] = {
       },
       "No space left on device", [](const QString &file, const QString &) { QFile::remove(file); },
       editedBytes() },
+    // The null device takes every write and then refuses the flush: the one
+    // device layer at hand that really fails there.
+    { "NullDeviceInPlaceOfTheFile",
+      [](const QString &file, const QString &) {
+          QFile::remove(file);
+          QFile::link(QStringLiteral("/dev/null"), file);
+      },
+      "写入的内容没能存到磁盘上：Invalid argument",
+      [](const QString &file, const QString &) { QFile::remove(file); }, editedBytes() },
 };
 
 class DiskChangedBeforeSave : public ::testing::TestWithParam<DiskChange>
@@ -189,30 +358,41 @@ INSTANTIATE_TEST_SUITE_P(Faults, DiskChangedBeforeSave, ::testing::ValuesIn(Disk
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The open button at a path that cannot be read leaves the loaded file, its
-// edits and the disk as they were.
+// edits and the disk as they were. What is not a regular file is refused
+// without waiting: opening a named pipe would wait for a writer.
 TEST(Faults, UnreadablePathsOnOpenKeepTheLoadedFile)
 {
     TempFiles files;
     const QString path = files.write("game.cfg", openedBytes());
     QDir().mkpath(files.path("folder.cfg"));
+    const SpecialFiles special(files);
+    const QString pipeLink = files.path("pipe-link.cfg");
+    QFile::link(special.pipe, pipeLink);
     const struct
     {
         QString path;
-        const char *prompt;
+        QString reason;
     } cases[] = {
-        { files.path("missing/game.cfg"), "无法读取文件！" },
-        { files.path("folder.cfg"), "无法读取文件！" },
-        { QStringLiteral("/dev/full"), "文件长度太小！" }, // a device has no length
+        { files.path("missing/game.cfg"), QStringLiteral("文件不存在") },
+        { files.path("folder.cfg"), QStringLiteral("文件夹") },
+        { QStringLiteral("/dev/full"), NotRegular },
+        { special.pipe, NotRegular },
+        { pipeLink, NotRegular },
+        { special.socket, NotRegular },
     };
     Editor editor;
     ASSERT_TRUE(editor.start(path));
     editor.text("Text9").setText(QStringLiteral("80"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        EXPECT_TRUE(editor.open(c.path));
-        EXPECT_TRUE(
-                editor.platform.boxPrompts().constLast().startsWith(QString::fromUtf8(c.prompt)))
-                << editor.platform.boxPrompts().constLast().toStdString();
+        bool goesOn = false;
+        EXPECT_FALSE(waitedOnPipe(special.pipe, [&] { goesOn = editor.open(c.path); }))
+                << "the open waited on the pipe";
+        EXPECT_TRUE(goesOn);
+        const QString prompt = editor.platform.boxPrompts().constLast();
+        EXPECT_TRUE(prompt.startsWith(CannotRead)) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(c.path)) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(c.reason)) << prompt.toStdString();
         EXPECT_FALSE(editor.platform.HasEnded());
         EXPECT_EQ(editor.window.CfgPath(), path);
         EXPECT_EQ(editor.window.CfgData().bytes(), openedBytes());
@@ -220,6 +400,72 @@ TEST(Faults, UnreadablePathsOnOpenKeepTheLoadedFile)
     }
     EXPECT_FALSE(QFileInfo::exists(files.path("missing")));
     EXPECT_TRUE(editor.save());
+    EXPECT_EQ(TempFiles::read(path), editedBytes());
+}
+
+// A named pipe or a socket picked at start-up: refused without waiting, and
+// since there is no file to show, the program ends.
+TEST(Faults, SpecialFilesPickedAtStartUpEndTheProgramWithoutWaiting)
+{
+    TempFiles files;
+    const SpecialFiles special(files);
+    for (const QString &path : { special.pipe, special.socket }) {
+        SCOPED_TRACE(path.toStdString());
+        Editor editor;
+        bool goesOn = true;
+        EXPECT_FALSE(waitedOnPipe(special.pipe, [&] { goesOn = editor.start(path); }))
+                << "the open waited on the pipe";
+        EXPECT_FALSE(goesOn);
+        const QStringList prompts = editor.platform.boxPrompts();
+        ASSERT_EQ(prompts.size(), 2); // the start-up warning, then the refusal
+        EXPECT_TRUE(prompts[1].startsWith(CannotRead)) << prompts[1].toStdString();
+        EXPECT_TRUE(prompts[1].contains(NotRegular)) << prompts[1].toStdString();
+        EXPECT_TRUE(editor.platform.HasEnded());
+        EXPECT_FALSE(editor.window.isVisible());
+    }
+}
+
+// Too little memory for the file: in a child process (so that the limit
+// binds it alone) the address space is held to what the child already uses
+// plus 64 MiB, and the open button is given a sparse file of 256 MiB. The
+// refusal is a file error told in a box; the loaded file and its edit stay,
+// and a save after it writes them.
+TEST(Faults, FileLargerThanTheMemoryLeftIsRefusedAndTheEditsStay)
+{
+#ifdef CFG_UNDER_ADDRESS_SANITIZER
+    GTEST_SKIP() << "AddressSanitizer cannot run under RLIMIT_AS";
+#endif
+    constexpr qint64 HugeLength = qint64(256) << 20;
+    TempFiles files;
+    const QString path = files.write("game.cfg", openedBytes());
+    const QString huge = files.write("huge.cfg", {});
+    resize(huge, HugeLength);
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    editor.text("Text9").setText(QStringLiteral("80"));
+
+    const std::string problems = inChildProcess([&]() -> std::string {
+        const rlim_t limit = addressSpaceInUse() + (rlim_t(64) << 20);
+        const rlimit bounds { limit, limit };
+        if (::setrlimit(RLIMIT_AS, &bounds) != 0)
+            return std::string("setrlimit: ") + std::strerror(errno);
+        std::string found;
+        const auto expect = [&found](bool holds, const std::string &what) {
+            if (!holds)
+                found += what + "\n";
+        };
+        expect(editor.open(huge), "the program ended");
+        const QString prompt = editor.platform.boxPrompts().constLast();
+        expect(prompt.startsWith(CannotRead), "told as: " + prompt.toStdString());
+        expect(prompt.contains(QStringLiteral("文件太大，无法读入（%1 字节）").arg(HugeLength)),
+               "no size in: " + prompt.toStdString());
+        expect(editor.window.CfgPath() == path, "the path changed");
+        expect(editor.window.CfgData().bytes() == openedBytes(), "the image changed");
+        expect(editor.text("Text9").Text() == QStringLiteral("80"), "the edit is gone");
+        expect(editor.save() && editor.status() == Saved, "the save after it failed");
+        return found;
+    });
+    EXPECT_EQ(problems, "");
     EXPECT_EQ(TempFiles::read(path), editedBytes());
 }
 
@@ -255,4 +501,80 @@ TEST(Faults, DiskFullPartWayThroughTheSave)
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(editor.status(), Saved);
     EXPECT_EQ(TempFiles::read(path), editedBytes(Length));
+}
+
+// The file deleted while the editor runs, and the disk full: the save has to
+// create the file anew, and cannot write it. It leaves no empty file behind,
+// and once there is room again the save creates the whole file.
+TEST(Faults, SaveIntoADeletedFileOnAFullDiskLeavesNoFile)
+{
+    TempFiles files;
+    const QString mountPoint = files.path("small");
+    SmallDisk disk(mountPoint, 16);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error().toStdString();
+
+    const QString path = files.write("small/game.cfg", openedBytes());
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    editor.text("Text9").setText(QStringLiteral("80"));
+
+    QFile::remove(path);
+    QFile filler(files.path("small/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'f');
+    while (filler.write(page) == page.size()) { }
+    filler.close();
+    EXPECT_TRUE(editor.save());
+
+    expectSaveToldAsFailed(editor, path, QStringLiteral("No space left on device"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    filler.remove();
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), Saved);
+    EXPECT_EQ(TempFiles::read(path), editedBytes());
+}
+
+// A storage device that fails the flush, simulated through the flush that
+// StoreCfgFile is handed (the null device above is the only real one at
+// hand): the store is a file error with the system's reason, and a file that
+// it created itself is taken away again. An existing file keeps what was
+// written into it, as after any write that goes part-way.
+TEST(Faults, FailedFlushIsAFailedStore)
+{
+    const FlushToDevice failingFlush = [](QFileDevice &file) {
+        EXPECT_TRUE(file.isOpen()); // flushed before it is closed
+        return QStringLiteral("Input/output error");
+    };
+    const struct
+    {
+        const char *name;
+        bool fileThere;
+    } cases[] = {
+        { "over the file", true },
+        { "into a file deleted meanwhile", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFiles files;
+        const QString path = files.write("game.cfg", openedBytes());
+        if (!c.fileThere)
+            QFile::remove(path);
+        const CfgImage image(editedBytes());
+        try {
+            StoreCfgFile(image, path, failingFlush);
+            ADD_FAILURE() << "the store went through";
+        } catch (const CfgError &error) {
+            EXPECT_EQ(error.kind(), CfgErrorKind::FileError);
+            EXPECT_TRUE(error.detail().contains(path));
+            EXPECT_TRUE(
+                    error.detail().contains(NotFlushed + QStringLiteral("：Input/output error")))
+                    << error.what();
+        }
+        EXPECT_EQ(QFileInfo::exists(path), c.fileThere);
+        if (c.fileThere) {
+            EXPECT_EQ(TempFiles::read(path), editedBytes());
+        }
+    }
 }

@@ -15,6 +15,10 @@
 
 namespace {
 
+// These tests look at the bytes a store leaves, not at the device under
+// them: their stores skip the flush to it.
+const FlushToDevice SkipDeviceFlush = [](QFileDevice &) { return QString(); };
+
 // The data layer's state as the window holds it.
 struct Loaded
 {
@@ -26,7 +30,7 @@ struct Loaded
     {
         return OpenCfgFile(CfgData, CfgPath, path).kind;
     }
-    void store() const { StoreCfgFile(CfgData, CfgPath); }
+    void store() const { StoreCfgFile(CfgData, CfgPath, SkipDeviceFlush); }
 };
 
 QByteArray randomCfg(int length, unsigned seed)
@@ -228,8 +232,9 @@ TEST(Image, StoreWhereNoFileCanBeWrittenIsAFileError)
 
     for (const QString &target : targets) {
         SCOPED_TRACE(target.toStdString());
-        const CfgError error = expectCfgError(CfgErrorKind::FileError,
-                                              [&] { StoreCfgFile(state.CfgData, target); });
+        const CfgError error = expectCfgError(CfgErrorKind::FileError, [&] {
+            StoreCfgFile(state.CfgData, target, SkipDeviceFlush);
+        });
         EXPECT_TRUE(error.detail().contains(target));
     }
     EXPECT_FALSE(QFileInfo::exists(files.path(QStringLiteral("gone"))));

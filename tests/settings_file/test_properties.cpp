@@ -16,6 +16,10 @@
 
 namespace {
 
+// These tests look at the bytes a store leaves, not at the device under
+// them: their stores skip the flush to it.
+const FlushToDevice SkipDeviceFlush = [](QFileDevice &) { return QString(); };
+
 constexpr int FileCount = 300;
 constexpr int SwitchOffsets[] = { 24, 25, 26, 27, 48, 52, 56 };
 
@@ -112,7 +116,7 @@ bool saveAll(CfgImage &CfgData, const QString &CfgPath, const Rows &rows)
         EXPECT_EQ(error.kind(), CfgErrorKind::Overflow) << error.what();
         return false;
     }
-    StoreCfgFile(CfgData, CfgPath);
+    StoreCfgFile(CfgData, CfgPath, SkipDeviceFlush);
     return true;
 }
 
