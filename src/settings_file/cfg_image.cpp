@@ -61,16 +61,18 @@ QString tooLargeReason(qint64 size)
 }
 
 // Opening a named pipe waits until some other program writes to it, so
-// whatever is not a regular file is refused before it is opened.
+// whatever is not a regular file is refused before it is opened. Why not is
+// looked up only then: a regular file costs one look.
 void checkIsRegularFile(const QString &path)
 {
     const QFileInfo info(path); // follows links
+    if (info.isFile())
+        return;
     if (!info.exists())
         throw fileError(path, QStringLiteral("文件不存在。"));
     if (info.isDir())
         throw fileError(path, folderReason());
-    if (!info.isFile())
-        throw fileError(path, notRegularReason());
+    throw fileError(path, notRegularReason());
 }
 
 // Reads the file whole; size is its length once it is known.
