@@ -6,6 +6,7 @@
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
 #include "first_paint.h"
+#include "windowing/interface_font.h"
 #include "windowing/scripted_platform.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    ApplyInterfaceFont();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s FILE [--save]\n", argv[0]);
         return 2;

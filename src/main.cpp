@@ -1,5 +1,6 @@
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
+#include "windowing/interface_font.h"
 #include "windowing/native.h"
 #include "windowing/qt_platform.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     Native::ClaimSingleCopy(); // before any box: the first copy started is the one that goes on
     QApplication app(argc, argv);
+    ApplyInterfaceFont();
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));

@@ -1,6 +1,8 @@
 #include "windowing/native.h"
 
 #include <QFileDevice>
+#include <QGuiApplication>
+#include <QStringList>
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
@@ -115,6 +117,16 @@ QString FlushToDevice(QFileDevice &file)
     if (!FlushFileBuffers(reinterpret_cast<HANDLE>(handle)))
         return qt_error_string(int(GetLastError()));
     return {};
+}
+
+// The system's own message font: 9 points (12 pixels at 96 dots per inch,
+// and Qt keeps logical pixels at any scaling), Segoe UI or Microsoft YaHei UI
+// with Microsoft YaHei for the Chinese glyphs. Its digits are about 6.8
+// pixels wide, so the tightest caption still fits; the player's own choice
+// of font stays.
+QFont InterfaceFont()
+{
+    return QGuiApplication::font();
 }
 
 } // namespace Native
@@ -251,6 +263,29 @@ QString FlushToDevice(QFileDevice &file)
         result = ::fsync(file.handle());
     } while (result != 0 && errno == EINTR);
     return result == 0 ? QString() : qt_error_string(errno);
+}
+
+// Without a desktop theme Qt picks DejaVu Sans, which has no Chinese glyphs
+// and wide digits: the fallback's captions run under their text boxes. The
+// package depends on WenQuanYi Micro Hei, whose digits are 6.6 pixels wide
+// at a 12-pixel em and whose line is 14 pixels high. The other families are
+// for systems without it, in the order they come closest to those metrics.
+QFont InterfaceFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setFamilies({
+            QStringLiteral("WenQuanYi Micro Hei"),
+            QStringLiteral("Noto Sans CJK SC"),
+            QStringLiteral("Source Han Sans SC"),
+            QStringLiteral("Droid Sans Fallback"),
+            QStringLiteral("WenQuanYi Zen Hei"),
+            QStringLiteral("PingFang SC"),
+            QStringLiteral("Heiti SC"),
+    });
+    // Pixels, not points: the layout is in pixels, whatever the screen's
+    // dots per inch.
+    font.setPixelSize(12);
+    return font;
 }
 
 } // namespace Native

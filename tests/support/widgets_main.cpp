@@ -1,10 +1,15 @@
+#include "windowing/interface_font.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Window tests need a QApplication; ctest selects the offscreen platform.
+// Window tests need a QApplication, with the font the program sets, so that
+// they measure the texts as the player sees them; ctest selects the
+// offscreen platform.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    ApplyInterfaceFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
