@@ -1,5 +1,6 @@
 #include "editor_window/money.h"
 
+#include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
 #include "settings_file/cfg_error.h"
 
@@ -88,12 +89,8 @@ QPushButton &Money::commandButton(const char *name) const
 
 void Money::setCaption(QWidget &control, const QString &caption)
 {
-    if (auto *labelWidget = qobject_cast<QLabel *>(&control))
-        labelWidget->setText(caption);
-    else if (auto *frameWidget = qobject_cast<QGroupBox *>(&control))
-        frameWidget->setTitle(caption);
-    else
-        as<QAbstractButton>(control).setText(caption); // raises for a kind without one
+    if (!ShowCaption(control, caption))
+        as<QAbstractButton>(control); // raises for a kind without one
 }
 
 QString Money::caption(const char *name, int index) const

@@ -1,5 +1,6 @@
 #include "editor_window/money.h"
 
+#include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
 #include "editor_window/texts.h"
 
@@ -303,6 +304,11 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
     return nullptr;
 }
 
+bool hasCaption(Kind kind)
+{
+    return kind != Kind::TextBox && kind != Kind::ImageBox;
+}
+
 bool takesFocus(Kind kind)
 {
     return kind == Kind::TextBox || kind == Kind::CheckBox || kind == Kind::OptionButton
@@ -333,6 +339,8 @@ void Money::buildControls()
             widget->setGeometry(placeOf(*row));
             if (row->flags & AutoSize)
                 widget->adjustSize();
+            if (hasCaption(row->kind)) // again, now that its width is known
+                ShowCaption(*widget, QString::fromUtf8(row->text));
             if (row->flags & Disabled)
                 widget->setEnabled(false);
             if (row->flags & Invisible)

@@ -88,7 +88,7 @@ bool Money::acceptCfgFile(const QString &chosen)
 
 void Money::showLoadedFile()
 {
-    ui_.path->setText(CfgPath());
+    setCaption(*ui_.path, CfgPath());
     for (int row = 0; row < int(CfgFields.size()); ++row)
         showField(row, DecodeField(CfgData(), row));
 }
@@ -109,7 +109,7 @@ void Money::Command2_Click()
     }
     if (!saveImage())
         return;
-    ui_.status->setText(text(Texts::Saved));
+    setCaption(*ui_.status, text(Texts::Saved));
     Timer1.start();
 }
 
@@ -129,6 +129,6 @@ bool Money::saveImage()
 
 void Money::Timer1_Timer()
 {
-    ui_.status->setText(text(Texts::StatusWarning));
+    setCaption(*ui_.status, text(Texts::StatusWarning));
     Timer1.stop();
 }
