@@ -1,0 +1,220 @@
+// Measures every caption and text of the window against the room its
+// control gives it, in the font the window really uses: the style's own
+// indicators, frames and margins taken off, as Qt draws them. A text that
+// does not fit is named with its measures.
+
+#include "editor_window/editor_fixture.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A text and the room for it, in pixels.
+struct Measure
+{
+    QString text;
+    int advance = 0; // the text's horizontal advance
+    int room = 0; // the width the control leaves for it
+    int line = 0; // the height of one line of it
+    int roomHeight = 0; // the height the control leaves for it
+    bool fits() const { return advance <= room && line <= roomHeight; }
+};
+
+// QLineEdit keeps this many pixels free left and right of its text.
+constexpr int LineEditSideMargin = 2;
+
+int metric(const QWidget &control, QStyle::PixelMetric which)
+{
+    return control.style()->pixelMetric(which, nullptr, &control);
+}
+
+// A check box or option button: its text starts past the indicator and the
+// spacing after it.
+Measure measureIndicatorButton(const QAbstractButton &button, const QFontMetrics &font,
+                               QStyle::PixelMetric indicatorWidth,
+                               QStyle::PixelMetric indicatorHeight, QStyle::PixelMetric spacing)
+{
+    return { button.text(), font.horizontalAdvance(button.text()),
+             button.width() - metric(button, indicatorWidth) - metric(button, spacing),
+             qMax(font.height(), metric(button, indicatorHeight)), button.height() };
+}
+
+// A frame's title: the style's margin on either side, and one line from the
+// title's top down to the first control inside the frame.
+Measure measureFrame(const QGroupBox &frame, const QFontMetrics &font)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.textAlignment = frame.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = frame.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxLabel, &frame);
+    int firstRow = frame.height();
+    for (const QWidget *inside : frame.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!inside->isHidden())
+            firstRow = qMin(firstRow, inside->y());
+    }
+    return { frame.title(), font.horizontalAdvance(frame.title()),
+             frame.width() - 2 * title.left(), font.height(), firstRow - title.top() };
+}
+
+Measure measure(const QWidget &control)
+{
+    const QFontMetrics font(control.font());
+    if (const auto *box = qobject_cast<const TextBox *>(&control)) {
+        const int frame = metric(*box, QStyle::PM_DefaultFrameWidth);
+        const QMargins margins = box->textMargins();
+        return { box->Text(), font.horizontalAdvance(box->Text()),
+                 box->width() - 2 * frame - 2 * LineEditSideMargin - margins.left()
+                         - margins.right(),
+                 font.height(), box->height() - 2 * frame - margins.top() - margins.bottom() };
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(&control)) {
+        const QRect inside = label->contentsRect();
+        return { label->text(), font.horizontalAdvance(label->text()), inside.width(),
+                 label->text().isEmpty() ? 0 : font.height(), inside.height() };
+    }
+    if (const auto *check = qobject_cast<const QCheckBox *>(&control)) {
+        return measureIndicatorButton(*check, font, QStyle::PM_IndicatorWidth,
+                                      QStyle::PM_IndicatorHeight,
+                                      QStyle::PM_CheckBoxLabelSpacing);
+    }
+    if (const auto *option = qobject_cast<const QRadioButton *>(&control)) {
+        return measureIndicatorButton(*option, font, QStyle::PM_ExclusiveIndicatorWidth,
+                                      QStyle::PM_ExclusiveIndicatorHeight,
+                                      QStyle::PM_RadioButtonLabelSpacing);
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(&control)) {
+        const int frame = metric(*button, QStyle::PM_DefaultFrameWidth);
+        return { button->text(), font.horizontalAdvance(button->text()),
+                 button->width() - 2 * frame, font.height(), button->height() - 2 * frame };
+    }
+    if (const auto *frame = qobject_cast<const QGroupBox *>(&control)) {
+        if (!frame->title().isEmpty())
+            return measureFrame(*frame, font);
+    }
+    return {};
+}
+
+bool hasCaption(const QWidget &control)
+{
+    return qobject_cast<const QLabel *>(&control) || qobject_cast<const QGroupBox *>(&control)
+            || qobject_cast<const QAbstractButton *>(&control);
+}
+
+// Texts that may be cut. The path is the player's own and can be of any
+// length. The English ones are wider than their controls even at the
+// metrics the layout was drawn for (6 pixels to a Latin letter), so no
+// sensible font shows them whole.
+const std::set<QString> PathLabel = { QStringLiteral("SS") };
+const std::set<QString> TooWideInEnglish = {
+    QStringLiteral("Label1"), // "Save will overwrite the original file！" in 180 pixels
+    QStringLiteral("Label2(0)"), // "Resolution" in 36
+    QStringLiteral("Label6"), // "Clouds0-5" in 49
+    QStringLiteral("Label7"), // "Mouse1-10" in 49
+    QStringLiteral("Check4"), // "HW CURSOR(Recommended to Close)" in 177 with its box
+    QStringLiteral("Check5"), // "VBlank   (Recommended to Close)" in 177 with its box
+};
+
+struct FitCase
+{
+    const char *name;
+    std::function<void(Editor &)> steps;
+    bool english;
+};
+
+void PrintTo(const FitCase &fitCase, std::ostream *os)
+{
+    *os << fitCase.name;
+}
+
+void choose(Editor &editor, const char *option)
+{
+    editor.window.optionButton(option).click();
+}
+
+// clang-format off
+const FitCase FitCases[] = {
+    { "ChineseAtCreation", [](Editor &) {}, false },
+    { "ChineseChosen", [](Editor &e) { choose(e, "Option2"); }, false },
+    { "EnglishChosen", [](Editor &e) { choose(e, "Option3"); }, true },
+    { "ChineseAfterEnglish", [](Editor &e) { choose(e, "Option3"); choose(e, "Option2"); }, false },
+    // The status line's English warning is cut; the Chinese save message
+    // that replaces it fits, and takes the tooltip away again.
+    { "EnglishThenSaved", [](Editor &e) { choose(e, "Option3"); ASSERT_TRUE(e.save()); }, true },
+};
+// clang-format on
+
+struct CaptionFit : ::testing::TestWithParam<FitCase>
+{
+    TempFiles files;
+    Editor editor;
+};
+
+TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsTooltip)
+{
+    ASSERT_TRUE(editor.start(files.write("game.cfg", patternedCfg(300))));
+    GetParam().steps(editor);
+
+    std::vector<std::string> cut;
+    for (const QString &name : editor.window.controlNamesInTabOrder()) {
+        const QWidget &control = editor.window.control(qPrintable(name));
+        const Measure shown = measure(control);
+        const std::string where = name.toStdString() + " \"" + shown.text.toStdString() + "\"";
+        if (!shown.fits()) {
+            cut.push_back(where);
+            const bool allowed = PathLabel.count(name)
+                    || (GetParam().english && TooWideInEnglish.count(name));
+            EXPECT_TRUE(allowed) << where << " does not fit: " << shown.advance << " of "
+                                 << shown.room << " pixels wide, " << shown.line << " of "
+                                 << shown.roomHeight << " high";
+        }
+        if (hasCaption(control)) {
+            EXPECT_EQ(control.toolTip(), shown.fits() ? QString() : shown.text)
+                    << where << (shown.fits() ? " fits but has a tooltip" : " is cut");
+        }
+    }
+    std::string list;
+    for (const std::string &where : cut)
+        list += "\n  " + where;
+    std::printf("texts cut short (%zu):%s\n", cut.size(), list.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, ::testing::ValuesIn(FitCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The tightest caption and the window's font: if the interface font were
+// the one Qt picks on its own, the Chinese captions would not fit at all.
+TEST(InterfaceFont, TheWindowUsesTheApplicationFontAndItHasTheChineseGlyphs)
+{
+    Editor editor;
+    const QFont font = editor.window.label("Label7").font();
+    EXPECT_EQ(font, QApplication::font());
+    EXPECT_EQ(font.pixelSize(), 12);
+    const QFontMetrics metrics(font);
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese))
+            << family.toStdString();
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("鼠标")), 24);
+}
+
+} // namespace
