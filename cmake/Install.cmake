@@ -46,8 +46,11 @@ if(UNIX AND NOT APPLE)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     # dpkg-shlibdeps turns the linked Qt libraries into the Depends line.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    # The window's captions are Chinese; without a CJK font they show as boxes.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+    # Added to what dpkg-shlibdeps finds. The window is laid out for the
+    # font it sets (WenQuanYi Micro Hei; without a Chinese font every caption
+    # is boxes), and Qt cannot open a window without its platform plugins,
+    # which the Qt libraries only recommend.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-qpa-plugins")
 else()
     set(CPACK_GENERATOR ZIP)
 endif()
