@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstring>
@@ -24,7 +25,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/cfg-editor.png")));
+    QApplication::setWindowIcon(QPixmap(QStringLiteral(":/cfg-editor.png")));
 
     ScriptedPlatform platform;
     platform.openAnswers.push_back(QString::fromLocal8Bit(argv[1]));

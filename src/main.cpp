@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char **argv)
 {
@@ -18,7 +19,7 @@ int main(int argc, char **argv)
 
     QtPlatform platform;
     Money window(platform); // also brings in the pictures
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/cfg-editor.png")));
+    QApplication::setWindowIcon(QPixmap(QStringLiteral(":/cfg-editor.png")));
     platform.setWindow(&window);
 
     if (!StartEditor(platform, window))

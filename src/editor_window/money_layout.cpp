@@ -5,6 +5,7 @@
 #include "editor_window/texts.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -271,7 +272,12 @@ QWidget *makeTextBox(const ControlRow &row, const QString &text, QWidget *parent
 QWidget *makeImageBox(QWidget *parent)
 {
     auto *image = new QLabel(parent);
-    image->setPixmap(QPixmap(QStringLiteral(":/banner.png")));
+    // The banner is stored at the size the box shows it, so that nothing is
+    // scaled on a common screen; screens of more dots per pixel get the
+    // large picture, scaled down.
+    const bool dense = qApp->devicePixelRatio() > 1;
+    image->setPixmap(
+            QPixmap(dense ? QStringLiteral(":/banner@2x.png") : QStringLiteral(":/banner.png")));
     image->setScaledContents(true); // Stretch
     return image;
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -222,7 +223,10 @@ TEST_F(LayoutTest, OtherSettingsOfTheControls)
 
     QLabel &banner = window.label("Image2");
     ASSERT_FALSE(banner.pixmap().isNull());
-    EXPECT_EQ(banner.pixmap().size(), QSize(640, 165));
+    // Stored at the size it is shown, so that nothing is scaled at start-up;
+    // the large picture is there for screens of twice the density.
+    EXPECT_EQ(banner.pixmap().size(), banner.size());
+    EXPECT_EQ(QImage(QStringLiteral(":/banner@2x.png")).size(), QSize(640, 165));
     EXPECT_TRUE(banner.hasScaledContents());
 
     for (int index = 12; index <= 16; ++index) {
