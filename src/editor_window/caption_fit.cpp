@@ -59,16 +59,34 @@ bool titleFits(const QGroupBox &frame, const QString &title)
     return frame.rect().contains(label);
 }
 
+// Whether the text's advance fits the room. Most captions are far shorter
+// than their room, and no character is wider than the font's widest: those
+// are let through without shaping them, which would load every glyph of
+// the hidden captions too at start-up.
+bool fitsIn(const QWidget &control, const QString &text, int room)
+{
+    if (text.size() * QFontMetrics(control.font()).maxWidth() <= room)
+        return true;
+    return advance(control, text) <= room;
+}
+
 } // namespace
+
+bool InSight(const QWidget &control)
+{
+    const QWidget *window = control.window();
+    const QRect place(control.mapTo(window, QPoint(0, 0)), control.size());
+    return window->rect().intersects(place);
+}
 
 bool CaptionFits(const QWidget &control, const QString &caption)
 {
     if (const auto *label = qobject_cast<const QLabel *>(&control))
-        return advance(*label, caption) <= labelRoom(*label);
+        return fitsIn(*label, caption, labelRoom(*label));
     if (const auto *frame = qobject_cast<const QGroupBox *>(&control))
         return caption.isEmpty() || titleFits(*frame, caption);
     if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
-        return advance(*button, caption) <= buttonRoom(*button);
+        return fitsIn(*button, caption, buttonRoom(*button));
     return true;
 }
 
@@ -82,6 +100,9 @@ bool ShowCaption(QWidget &control, const QString &caption)
         button->setText(caption);
     else
         return false;
-    control.setToolTip(CaptionFits(control, caption) ? QString() : caption);
+    // Out of sight, nothing can point at the control: its caption is not
+    // measured, which would load glyphs that are never shown.
+    const bool cut = InSight(control) && !CaptionFits(control, caption);
+    control.setToolTip(cut ? caption : QString());
     return true;
 }

@@ -73,8 +73,8 @@ Measure measureFrame(const QGroupBox &frame, const QFontMetrics &font)
         if (!inside->isHidden())
             firstRow = qMin(firstRow, inside->y());
     }
-    return { frame.title(), font.horizontalAdvance(frame.title()),
-             frame.width() - 2 * title.left(), font.height(), firstRow - title.top() };
+    return { frame.title(), font.horizontalAdvance(frame.title()), frame.width() - 2 * title.left(),
+             font.height(), firstRow - title.top() };
 }
 
 Measure measure(const QWidget &control)
@@ -95,8 +95,7 @@ Measure measure(const QWidget &control)
     }
     if (const auto *check = qobject_cast<const QCheckBox *>(&control)) {
         return measureIndicatorButton(*check, font, QStyle::PM_IndicatorWidth,
-                                      QStyle::PM_IndicatorHeight,
-                                      QStyle::PM_CheckBoxLabelSpacing);
+                                      QStyle::PM_IndicatorHeight, QStyle::PM_CheckBoxLabelSpacing);
     }
     if (const auto *option = qobject_cast<const QRadioButton *>(&control)) {
         return measureIndicatorButton(*option, font, QStyle::PM_ExclusiveIndicatorWidth,
@@ -182,15 +181,21 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
         const std::string where = name.toStdString() + " \"" + shown.text.toStdString() + "\"";
         if (!shown.fits()) {
             cut.push_back(where);
-            const bool allowed = PathLabel.count(name)
-                    || (GetParam().english && TooWideInEnglish.count(name));
+            const bool allowed
+                    = PathLabel.count(name) || (GetParam().english && TooWideInEnglish.count(name));
             EXPECT_TRUE(allowed) << where << " does not fit: " << shown.advance << " of "
                                  << shown.room << " pixels wide, " << shown.line << " of "
                                  << shown.roomHeight << " high";
         }
+        // Only where the pointer can reach does a cut caption need its
+        // tooltip.
+        const QRect place(control.mapTo(&editor.window, QPoint(0, 0)), control.size());
+        const bool inSight = editor.window.rect().intersects(place);
         if (hasCaption(control)) {
-            EXPECT_EQ(control.toolTip(), shown.fits() ? QString() : shown.text)
-                    << where << (shown.fits() ? " fits but has a tooltip" : " is cut");
+            const bool tipped = inSight && !shown.fits();
+            EXPECT_EQ(control.toolTip(), tipped ? shown.text : QString())
+                    << where
+                    << (tipped ? " is cut" : " fits or is out of sight, yet has a tooltip");
         }
     }
     std::string list;
