@@ -1,6 +1,6 @@
 // Runs every benchmark once and prints, for each, "NAME ratio=R" (our median
 // over the floor's median) and then the absolute medians. Start-up and
-// memory run the editor and a bare window as whole processes; the round
+// memory run the editor and the floor windows as whole processes; the round
 // trips run in this process through the data layer, as the window's open
 // and save do.
 
@@ -138,28 +138,37 @@ void report(const char *name, const char *unit, double ours, double floor, const
 
 // --- start-up ---------------------------------------------------------------
 
-void benchStartup(const std::string &editor, const std::string &bare, const std::string &scratch,
-                  int runs)
+// "startup" against a bare window that shows nothing; "startup-text"
+// against a window that paints the editor's banner and texts without
+// widgets. The editor's runs are the same for both.
+void benchStartup(const std::string &editor, const std::string &bare, const std::string &painted,
+                  const std::string &scratch, int runs)
 {
     const std::string file = scratch + "/startup.cfg";
     writeWhole(file, cfgBytes(300));
-    std::vector<double> ours, floor, textFloor;
+    std::vector<double> ours, floor, textFloor, paintedFloor;
     const auto shown = [](const ChildRun &run) { return (run.shownNs - run.startNs) / 1e6; };
     for (int i = -2; i < runs; ++i) { // two rounds to warm the caches first
         const ChildRun a = runChild({ editor, file });
         const ChildRun b = runChild({ bare });
         const ChildRun c = runChild({ bare, "--text" });
+        const ChildRun d = runChild({ painted, file });
         if (i < 0)
             continue;
         ours.push_back(shown(a));
         floor.push_back(shown(b));
         textFloor.push_back(shown(c));
+        paintedFloor.push_back(shown(d));
     }
-    report("startup", "ms", median(ours), median(floor),
-           "(process start to first paint, " + std::to_string(runs) + " runs each)");
+    const std::string note
+            = "(process start to first paint, " + std::to_string(runs) + " runs each)";
+    report("startup", "ms", median(ours), median(floor), note);
     std::printf(
             "  for reference, the bare window with one line of text: %.3fms (ours over it %.3f)\n",
             median(textFloor), median(ours) / median(textFloor));
+    report("startup-text", "ms", median(ours), median(paintedFloor),
+           "(floor: the banner and the texts painted without widgets; " + std::to_string(runs)
+                   + " runs each)");
 }
 
 // --- round trips ------------------------------------------------------------
@@ -276,14 +285,17 @@ void benchMemory(const std::string &editor, const std::string &bare, const std::
 
 int main(int argc, char **argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s EDITOR_PROGRAM BARE_PROGRAM SCRATCH_DIR [RUNS]\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr,
+                     "usage: %s EDITOR_PROGRAM BARE_PROGRAM PAINTED_PROGRAM SCRATCH_DIR [RUNS]\n",
+                     argv[0]);
         return 2;
     }
     const std::string editor = argv[1];
     const std::string bare = argv[2];
-    const std::string scratch = argv[3];
-    const int runs = argc > 4 ? std::atoi(argv[4]) : 20;
+    const std::string painted = argv[3];
+    const std::string scratch = argv[4];
+    const int runs = argc > 5 ? std::atoi(argv[5]) : 20;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string runtime = scratch + "/runtime";
     if (::mkdir(runtime.c_str(), 0700) != 0)
@@ -291,7 +303,7 @@ int main(int argc, char **argv)
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 
     try {
-        benchStartup(editor, bare, scratch, runs);
+        benchStartup(editor, bare, painted, scratch, runs);
         benchRoundTrip("roundtrip-57B", scratch, 57, 5000);
         benchRoundTrip("roundtrip-1MiB", scratch, 1 << 20, 300);
         benchRoundTrip("roundtrip-256MiB", scratch, qsizetype(256) << 20, 9);
