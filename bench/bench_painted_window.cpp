@@ -79,8 +79,7 @@ constexpr int IndicatorAndSpacing = 20; // pixels before a check box's text
 
 QRect pixels(int left, int top, int width, int height)
 {
-    return { qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0),
-             qRound(height / 15.0) };
+    return { qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0) };
 }
 
 class PaintedWindow : public QWidget
@@ -95,8 +94,8 @@ protected:
         painter.drawPixmap(0, 0, banner_);
         painter.drawText(pixels(75, 1950, 2760, 315), Centred, path_);
         for (const PaintedText &row : Texts) {
-            QRect box = pixels(row.containerLeft + row.left, row.containerTop + row.top,
-                               row.width, row.height);
+            QRect box = pixels(row.containerLeft + row.left, row.containerTop + row.top, row.width,
+                               row.height);
             if (row.pastIndicator)
                 box.setLeft(box.left() + IndicatorAndSpacing);
             painter.drawText(box, row.flags, QString::fromUtf8(row.text));
