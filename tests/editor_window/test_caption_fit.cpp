@@ -6,7 +6,6 @@
 #include "editor_window/editor_fixture.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -207,19 +206,20 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, ::testing::ValuesIn(FitCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The tightest caption and the window's font: if the interface font were
-// the one Qt picks on its own, the Chinese captions would not fit at all.
-TEST(InterfaceFont, TheWindowUsesTheApplicationFontAndItHasTheChineseGlyphs)
+// The metrics the layout was drawn for, in the font every window of the
+// program uses: a 12-pixel em, Chinese characters a full em wide and digits
+// about half as wide. Qt's own pick without a desktop theme (DejaVu Sans,
+// with a fallback for the Chinese glyphs) has digits of 7.6 pixels, and
+// "鼠标1-10" would not fit its 49 pixels.
+TEST(InterfaceFont, EveryWindowUsesItAtTheMetricsTheLayoutWasDrawnFor)
 {
     Editor editor;
     const QFont font = editor.window.label("Label7").font();
     EXPECT_EQ(font, QApplication::font());
-    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 12) << QFontInfo(font).family().toStdString();
     const QFontMetrics metrics(font);
-    const QString family = QFontInfo(font).family();
-    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese))
-            << family.toStdString();
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("鼠标")), 24);
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("0123456789")), 70);
 }
 
 } // namespace
