@@ -1,3 +1,4 @@
+#include "command_line/command_line.h"
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
 #include "windowing/interface_font.h"
@@ -10,8 +11,16 @@
 
 int main(int argc, char **argv)
 {
+    // The commands for scripts end here, before anything needs a display,
+    // and claim no copy: they run beside an open window.
+    if (const std::optional<int> status = RunCommandLine(argc, argv))
+        return *status;
+
     Native::ClaimSingleCopy(); // before any box: the first copy started is the one that goes on
     QApplication app(argc, argv);
+    const WindowArguments arguments = ParseWindowArguments(QApplication::arguments());
+    if (arguments.exitStatus)
+        return *arguments.exitStatus;
     ApplyInterfaceFont();
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
@@ -22,7 +31,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(QPixmap(QStringLiteral(":/cfg-editor.png")));
     platform.setWindow(&window);
 
-    if (!StartEditor(platform, window))
+    if (!StartEditor(platform, window, arguments.fileToOpen))
         return platform.ExitCode();
     return app.exec();
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+class QTextStream;
+
+// The exit statuses of the command line.
+namespace ExitStatus {
+inline constexpr int Done = 0;
+inline constexpr int FileProblem = 1; // the file cannot be read, used or written
+inline constexpr int BadArguments = 2; // the command line itself is wrong
+} // namespace ExitStatus
+
+// What stops a command: the message for standard error, and the status.
+class CommandLineError : public std::runtime_error
+{
+public:
+    CommandLineError(int status, const QString &message);
+
+    int status() const { return status_; }
+    QString message() const { return message_; }
+
+private:
+    int status_;
+    QString message_;
+};
+
+enum class PrintFormat {
+    Lines, // name=value, one field a line
+    Json, // one JSON object
+};
+
+// Prints the sixteen fields of the file at path, with the window's decode
+// and the window's refusal of a short or damaged file.
+void PrintFields(const QString &path, PrintFormat format, QTextStream &out);
+
+// Sets fields from "name=value" assignments, each value read as the window
+// reads a box's text (a switch's value is its state 0, 1 or 2), and saves
+// the file in place as the window does, after copying it to its backup when
+// backUp is set. Nothing is written when anything is wrong.
+void SetFields(const QString &path, const QStringList &assignments, bool backUp);
+
+// The fields for the help text: name, kind and where each lies in the file.
+QString FieldTable();

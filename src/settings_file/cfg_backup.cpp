@@ -1,0 +1,58 @@
+#include "settings_file/cfg_backup.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Large files are copied in pieces, so that a backup never holds a second
+// whole image in memory.
+constexpr qint64 CopyChunk = qint64(1) << 20;
+
+CfgBackupOutcome failed(const QString &backupPath, const QString &reason)
+{
+    return { CfgBackupOutcome::Failed, backupPath, reason };
+}
+
+} // namespace
+
+QString CfgBackupPath(const QString &path)
+{
+    return path + QStringLiteral(".bak");
+}
+
+CfgBackupOutcome WriteCfgBackup(const QString &path)
+{
+    const QString backupPath = CfgBackupPath(path);
+    if (!QFileInfo(path).isFile())
+        return { CfgBackupOutcome::NoFile, backupPath, {} };
+
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return failed(backupPath, source.errorString());
+
+    // QSaveFile writes a temporary file beside the backup and renames it over
+    // the older one only in commit(), after syncing it to the device.
+    // TODO: once StoreCfgFile takes the windowing layer's FlushToDevice, hand
+    // the same one in here and call it before commit(), so that a sync that
+    // fails is told rather than passed over.
+    QSaveFile backup(backupPath);
+    if (!backup.open(QIODevice::WriteOnly))
+        return failed(backupPath, backup.errorString());
+
+    QByteArray chunk;
+    while (true) {
+        chunk = source.read(CopyChunk);
+        if (chunk.isEmpty()) {
+            if (source.error() != QFileDevice::NoError)
+                return failed(backupPath, source.errorString());
+            break;
+        }
+        if (backup.write(chunk) != chunk.size())
+            return failed(backupPath, backup.errorString());
+    }
+    if (!backup.commit())
+        return failed(backupPath, backup.errorString());
+    return { CfgBackupOutcome::Written, backupPath, {} };
+}

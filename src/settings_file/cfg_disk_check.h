@@ -1,0 +1,57 @@
+#pragma once
+
+#include "settings_file/cfg_image.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// A cheap look at a file on disk: whether a file (not a folder or a device)
+// is there, its size and when it was last written. Two equal stamps are
+// taken to mean the same bytes.
+struct CfgFileStamp
+{
+    bool exists = false;
+    qint64 size = -1;
+    QDateTime modified;
+
+    bool operator==(const CfgFileStamp &other) const
+    {
+        return exists == other.exists && size == other.size && modified == other.modified;
+    }
+    bool operator!=(const CfgFileStamp &other) const { return !(*this == other); }
+};
+
+CfgFileStamp StampCfgFile(const QString &path);
+
+// What the settings file held when the editor last read or wrote it, so that
+// a save can tell whether another program has written it since. It keeps the
+// file's stamp and the first bytes of the image (those that hold the fields):
+// between two saves only the fields' bytes of the image change, so the
+// image's other bytes still are what was read, and a large file is not kept
+// twice.
+class CfgDiskReference
+{
+public:
+    enum class State {
+        Unchanged, // the file holds the bytes that were read
+        Changed, // its length or a byte differs
+        Missing, // no file is there any more (nothing, or a folder or device)
+    };
+
+    CfgDiskReference() = default;
+    // stamp is taken before the file is read, so that a change during the
+    // read makes the stamps differ and the bytes are compared.
+    CfgDiskReference(const CfgFileStamp &stamp, const CfgImage &image);
+
+    // Compares the file at path with the image as read: the stamp first, and
+    // the bytes only when the stamps differ. A file that cannot be read is a
+    // file error.
+    State compare(const QString &path, const CfgImage &image) const;
+
+private:
+    bool sameAsRead(const QByteArray &chunk, qint64 at, const QByteArray &image) const;
+
+    CfgFileStamp stamp_;
+    QByteArray fieldBytes_; // the image's bytes 0 … CfgFieldsEnd() − 1 as read
+};
