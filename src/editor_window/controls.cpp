@@ -2,6 +2,9 @@
 
 #include "settings_file/cfg_error.h"
 
+#include <QDragEnterEvent>
+#include <QMimeData>
+
 #include <algorithm>
 #include <limits>
 
@@ -33,6 +36,16 @@ void TextBox::setText_(const QString &text)
     if (typingLimit_ > 0)
         setMaxLength(std::max<int>(typingLimit_, int(text.size())));
     setText(text);
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Ignored, the drag goes on to the window, which opens the file.
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
 }
 
 void TextBox::followLength()

@@ -21,6 +21,7 @@ Money::Money(Platform &platform, QWidget *parent)
     Timer1.setInterval(3000);
     Timer2.setInterval(500);
     connectHandlers();
+    setAcceptDrops(true);
     Timer2.start();
 }
 

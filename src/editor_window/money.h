@@ -1,10 +1,12 @@
 #pragma once
 
+#include "settings_file/cfg_disk_check.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_image.h"
 #include "windowing/platform.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -67,6 +69,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A settings file dropped onto the window opens as if picked in the dialog.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The controls the handlers work with, found once when the window is
@@ -101,6 +106,7 @@ private:
     {
         CfgImage CfgData;
         QString CfgPath;
+        CfgDiskReference onDisk; // what the file held when last read or written
     };
 
     static QString key(const char *name, int index);
@@ -119,8 +125,15 @@ private:
     // Loads the file; false, after a box that says why, when it is refused.
     bool acceptCfgFile(const QString &chosen);
     void showLoadedFile();
-    // Writes the encoded image over the file; false, after a box, if it fails.
+    // Writes the encoded image over the file; false, after a box, if it fails
+    // or the player chooses not to write.
     bool saveImage();
+    // Asks before a save would write over another program's change.
+    bool mayOverwrite();
+    // Copies the file to its backup before the first save over it in a run;
+    // when that fails, asks whether to save without one.
+    bool backedUpBeforeFirstSave();
+    void notSaved(const CfgError &error);
 
     QString timeLimitProblem() const;
 
@@ -138,4 +151,6 @@ private:
     QList<QWidget *> tabOrder_;
     Controls ui_;
     bool shownOnce_ = false;
+    // The files (as full paths) whose first save in this run is behind them.
+    QSet<QString> backedUp_;
 };

@@ -2,10 +2,16 @@
 
 #include "editor_window/controls.h"
 #include "editor_window/texts.h"
+#include "settings_file/cfg_backup.h"
 #include "settings_file/cfg_error.h"
 #include "windowing/native.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -62,6 +68,8 @@ void Money::openChosenFile(const QString &chosen)
 
 bool Money::acceptCfgFile(const QString &chosen)
 {
+    // Taken before the read, so that a change made while it reads shows.
+    const CfgFileStamp stamp = StampCfgFile(chosen);
     CfgOpenOutcome outcome;
     try {
         outcome = OpenCfgFile(loaded_.CfgData, loaded_.CfgPath, chosen);
@@ -73,6 +81,7 @@ bool Money::acceptCfgFile(const QString &chosen)
     }
     switch (outcome.kind) {
     case CfgOpenOutcome::Accepted:
+        loaded_.onDisk = CfgDiskReference(stamp, CfgData());
         return true;
     case CfgOpenOutcome::TooShort:
     case CfgOpenOutcome::FieldsBeyondEnd: // as unusable as a short file
@@ -115,16 +124,96 @@ void Money::Command2_Click()
 
 bool Money::saveImage()
 {
+    // Both questions come before anything is written: No keeps every edit
+    // and leaves the disk as it is.
+    if (!mayOverwrite() || !backedUpBeforeFirstSave()) {
+        Timer1_Timer(); // nothing saved: no "saved" from an earlier save stays
+        return false;
+    }
     try {
         StoreCfgFile(CfgData(), CfgPath(), Native::FlushToDevice);
     } catch (const CfgError &error) {
         rethrowUnless(error, CfgErrorKind::FileError);
-        Timer1_Timer(); // no "saved" from an earlier save stays on the status line
-        platform_.MsgBox(text(Texts::NotSaved).arg(error.detail()), MsgBoxStyle::OkOnly,
-                         text(Texts::SaveFailedTitle));
+        // What a failed store left on disk is the editor's own doing, not
+        // another program's: the next save does not ask about it.
+        loaded_.onDisk = CfgDiskReference(StampCfgFile(CfgPath()), CfgData());
+        notSaved(error);
         return false;
     }
+    loaded_.onDisk = CfgDiskReference(StampCfgFile(CfgPath()), CfgData());
     return true;
+}
+
+bool Money::mayOverwrite()
+{
+    CfgDiskReference::State onDisk;
+    try {
+        onDisk = loaded_.onDisk.compare(CfgPath(), CfgData());
+    } catch (const CfgError &error) {
+        rethrowUnless(error, CfgErrorKind::FileError);
+        notSaved(error);
+        return false;
+    }
+    // A file that is gone is written again, as the store always has.
+    return onDisk != CfgDiskReference::State::Changed
+            || platform_.MsgBox(text(Texts::ChangedOnDisk).arg(CfgPath()),
+                                MsgBoxStyle::YesNoWarning, text(Texts::ChangedOnDiskTitle))
+            == MsgBoxAnswer::Yes;
+}
+
+bool Money::backedUpBeforeFirstSave()
+{
+    const QString file = QFileInfo(CfgPath()).absoluteFilePath();
+    if (backedUp_.contains(file))
+        return true;
+    const CfgBackupOutcome backup = WriteCfgBackup(CfgPath());
+    if (backup.kind == CfgBackupOutcome::Failed
+        && platform_.MsgBox(text(Texts::BackupFailed).arg(backup.backupPath, backup.reason),
+                            MsgBoxStyle::YesNoWarning, text(Texts::BackupFailedTitle))
+                != MsgBoxAnswer::Yes) {
+        return false;
+    }
+    // Once made (or gone without), a later save in this run must not put the
+    // edited file in place of the backup.
+    backedUp_.insert(file);
+    return true;
+}
+
+void Money::notSaved(const CfgError &error)
+{
+    Timer1_Timer(); // no "saved" from an earlier save stays on the status line
+    platform_.MsgBox(text(Texts::NotSaved).arg(error.detail()), MsgBoxStyle::OkOnly,
+                     text(Texts::SaveFailedTitle));
+}
+
+namespace {
+
+// The one local file that a drag carries, or an empty text.
+QString draggedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return {};
+    return urls.first().toLocalFile();
+}
+
+} // namespace
+
+void Money::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!draggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Money::dropEvent(QDropEvent *event)
+{
+    const QString file = draggedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    RunHandler(platform_, [this, file] { openChosenFile(file); });
 }
 
 void Money::Timer1_Timer()

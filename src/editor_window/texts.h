@@ -26,6 +26,13 @@ inline constexpr char CannotRead[] = "无法读取文件！\n%1";
 inline constexpr char SaveFailedTitle[] = "保存失败";
 inline constexpr char CannotStore[] = "“%1”的值“%2”无法保存：%3\n文件没有改动。";
 inline constexpr char NotSaved[] = "文件没有保存成功！\n%1";
+inline constexpr char ChangedOnDiskTitle[] = "文件已被改动";
+inline constexpr char ChangedOnDisk[]
+        = "打开之后，这个文件已被其他程序改动过：\n%1\n\n要用编辑器里的数值覆盖它吗？\n"
+          "选“否”则什么也不写入，编辑器里的改动都保留。";
+inline constexpr char BackupFailedTitle[] = "无法备份";
+inline constexpr char BackupFailed[] = "无法写入备份文件：\n%1\n%2\n\n要不备份直接保存吗？\n"
+                                       "选“否”则什么也不写入，编辑器里的改动都保留。";
 
 // The hidden time-limit group.
 inline constexpr char TimeLimitTitle[] = "时间限制";

@@ -248,8 +248,9 @@ private:
 } // namespace
 
 // Between open and save the file is changed or taken away, then the player
-// saves; a save that fails is told, loses nothing, and succeeds once the
-// fault is cleared.
+// saves (answering Yes when asked whether to write over a changed file); a
+// save that fails is told, loses nothing, and succeeds once the fault is
+// cleared.
 struct DiskChange
 {
     const char *name;
@@ -257,6 +258,7 @@ struct DiskChange
     const char *reason; // empty when the save goes through
     std::function<void(const QString &file, const QString &folder)> clear;
     QByteArray savedBytes;
+    bool asksToOverwrite = false; // the file is still there, with other bytes
 };
 
 const DiskChange DiskChanges[] = {
@@ -279,7 +281,8 @@ const DiskChange DiskChanges[] = {
       [](const QString &file, const QString &) { resize(file, 10); },
       "",
       {},
-      editedBytes() },
+      editedBytes(),
+      true },
     { "FileGrown",
       [](const QString &file, const QString &) {
           QFile grow(file);
@@ -288,7 +291,8 @@ const DiskChange DiskChanges[] = {
       },
       "",
       {},
-      editedBytes() + "tail" },
+      editedBytes() + "tail",
+      true },
     { "FolderInPlaceOfTheFile",
       [](const QString &file, const QString &) {
           QFile::remove(file);
@@ -337,10 +341,16 @@ TEST_P(DiskChangedBeforeSave, IsSavedOrToldAndRecovers)
     editor.text("Text9").setText(QStringLiteral("80"));
 
     c.fault(path, folder);
+    editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
     EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.platform.questionAnswers.empty(), c.asksToOverwrite);
+    if (c.asksToOverwrite) {
+        EXPECT_EQ(editor.platform.callsOf(ScriptedPlatform::CallKind::MsgBox).back().style,
+                  MsgBoxStyle::YesNoWarning);
+    }
 
     if (!*c.reason) {
-        EXPECT_EQ(editor.platform.boxPrompts().size(), 1);
+        EXPECT_EQ(editor.platform.boxPrompts().size(), c.asksToOverwrite ? 2 : 1);
         EXPECT_EQ(editor.status(), Saved);
         EXPECT_EQ(TempFiles::read(path), c.savedBytes);
         return;
@@ -486,9 +496,12 @@ TEST(Faults, DiskFullPartWayThroughTheSave)
     ASSERT_TRUE(editor.start(path));
     editor.text("Text9").setText(QStringLiteral("80"));
 
-    // Emptied on disk, and all but 8 KiB of the disk taken by another file.
+    // Emptied on disk, and all but 8 KiB of the disk taken by another file;
+    // the player chooses to write over the emptied file. The failed save's
+    // own partial write is not asked about again.
     resize(path, 0);
     const QString filler = files.write("small/filler", QByteArray(8 * 1024, 'f'));
+    editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
     EXPECT_TRUE(editor.save());
 
     const QString prompt = editor.platform.boxPrompts().constLast();

@@ -209,12 +209,16 @@ TEST(Save, UneditedSaveRewritesTheSameBytesOverAChangedFile)
     ASSERT_TRUE(editor.start(path));
 
     // The image goes back in place from the first byte: bytes beyond it stay.
+    // The player is asked once before the changed file is written over; what
+    // is then on disk is what the next save compares with.
     QByteArray grown = sampleCfg() + QByteArray("tail");
     grown[0] = 'X';
     files.write("game.cfg", grown);
+    editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
     EXPECT_TRUE(editor.save());
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(TempFiles::read(path), sampleCfg() + QByteArray("tail"));
+    EXPECT_EQ(editor.platform.boxPrompts().size(), 2); // the warning and one question
 }
 
 struct UnstorableText
