@@ -1,0 +1,488 @@
+// The command line for scripts, run as the real program on real files and
+// with no display: what it prints, its exit status, and what it leaves on
+// disk.
+
+#include "command_line/command_line.h"
+#include "support/printers.h"
+#include "support/temp_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The fields hold values that are easy to read back: 1920 x 1080, a grayed
+// hardware cursor.
+QByteArray sampleCfg(int length = 64)
+{
+    QByteArray bytes = patternedCfg(length);
+    const std::pair<int, int> fields[]
+            = { { 16, 128 }, { 17, 7 },  { 20, 56 }, { 21, 4 }, { 4, 3 },  { 8, 5 },
+                { 12, 6 },   { 24, 1 },  { 25, 0 },  { 26, 2 }, { 27, 0 }, { 28, 7 },
+                { 36, 60 },  { 40, 70 }, { 44, 80 }, { 48, 1 }, { 52, 0 }, { 56, 1 } };
+    for (const auto &[offset, value] : fields) {
+        if (offset < length)
+            bytes[offset] = char(value);
+    }
+    return bytes;
+}
+
+QByteArray sampleWith(std::initializer_list<std::pair<int, int>> changes, int length = 64)
+{
+    QByteArray bytes = sampleCfg(length);
+    for (const auto &[offset, value] : changes)
+        bytes[offset] = char(value);
+    return bytes;
+}
+
+const QByteArray SampleLines = "resolution-width=1920\n"
+                               "resolution-height=1080\n"
+                               "shadow=3\n"
+                               "mouse=5\n"
+                               "hotkey=6\n"
+                               "minimap=1\n"
+                               "screen-shake=0\n"
+                               "hw-cursor=2\n"
+                               "vblank=0\n"
+                               "unknown-28=7\n"
+                               "music=60\n"
+                               "sound=70\n"
+                               "fx=80\n"
+                               "fx-on=1\n"
+                               "sound-on=0\n"
+                               "music-on=1\n";
+
+const QByteArray SampleJson
+        = R"({"fx":80,"fx-on":1,"hotkey":6,"hw-cursor":2,"minimap":1,"mouse":5,"music":60,)"
+          R"("music-on":1,"resolution-height":1080,"resolution-width":1920,"screen-shake":0,)"
+          R"("shadow":3,"sound":70,"sound-on":0,"unknown-28":7,"vblank":0})"
+          "\n";
+
+struct Result
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program with no display at all, unless the case needs one: a
+// command that tried to open a window would fail here.
+Result runEditor(const QStringList &arguments, bool display = false)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.remove(QString::fromLatin1(name));
+    QTemporaryDir runtime; // 0700, as Qt wants the runtime folder
+    if (display) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(CFG_EDITOR_EXECUTABLE), arguments);
+    EXPECT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().data();
+    return { program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError() };
+}
+
+struct CommandRun
+{
+    const char *name;
+    QStringList arguments; // FILE stands for the settings file's path
+    std::optional<QByteArray> before; // the file laid down, if any
+    int status;
+    QByteArray out; // all of standard output
+    const char *err; // a part of standard error; "" when it must stay empty
+    std::optional<QByteArray> after; // the file afterwards, if there is one
+    std::optional<QByteArray> backup; // FILE.bak afterwards, if there is one
+    std::function<void(const QString &file)> prepare = {};
+    bool display = false;
+};
+
+const QString File = QStringLiteral("FILE");
+
+void makeFolder(const QString &path)
+{
+    QDir().mkpath(path);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+const CommandRun CommandRuns[] = {
+    // Printing.
+    { "Print", { "--print", File }, sampleCfg(), 0, SampleLines, "", sampleCfg(), {} },
+    { "Json", { "--json", File }, sampleCfg(), 0, SampleJson, "", sampleCfg(), {} },
+    { "PrintJson", { "--print", "--json", File }, sampleCfg(), 0, SampleJson, "", sampleCfg(), {} },
+    { "PrintAFileOfExactlyTheFields",
+      { "--print", File },
+      sampleCfg(57),
+      0,
+      SampleLines,
+      "",
+      sampleCfg(57),
+      {} },
+
+    // Setting, with the window's reading of a box and the backup.
+    { "SetNumbersAndASwitch",
+      { "--set", "music=80", "--set", "resolution-width=2560", "--set", "hw-cursor=0", File },
+      sampleCfg(),
+      0,
+      "",
+      "",
+      sampleWith({ { 36, 80 }, { 16, 0 }, { 17, 10 }, { 26, 0 } }),
+      sampleCfg() },
+    { "SetReadsAValueAsTheWindowReadsABox",
+      { "--set", "shadow=2.5", "--set", "mouse=12abc", "--set", "hotkey=", "--set", "sound=300",
+        "--set", "resolution-height=70000", "--set", "fx=1 5", "--set", "unknown-28=1e2", File },
+      sampleCfg(),
+      0,
+      "",
+      "",
+      sampleWith({ { 4, 2 },
+                   { 8, 12 },
+                   { 12, 0 },
+                   { 40, 44 },
+                   { 20, 112 },
+                   { 21, 17 },
+                   { 44, 15 },
+                   { 28, 100 } }),
+      sampleCfg() },
+    { "SetSwitchStates",
+      { "--set", "minimap=2", "--set", "vblank=1.0", "--set", "music-on=0", File },
+      sampleCfg(),
+      0,
+      "",
+      "",
+      sampleWith({ { 24, 2 }, { 27, 1 }, { 56, 0 } }),
+      sampleCfg() },
+    { "SetANegativeMultipleOf16777216",
+      { "--set", "resolution-width=-16777216", File },
+      sampleCfg(),
+      0,
+      "",
+      "",
+      sampleWith({ { 16, 0 }, { 17, 0 } }),
+      sampleCfg() },
+    { "SetKeepsTheBytesAfterTheFields",
+      { "--set", "music=1", File },
+      sampleCfg(300),
+      0,
+      "",
+      "",
+      sampleWith({ { 36, 1 } }, 300),
+      sampleCfg(300) },
+    { "SetWithoutBackup",
+      { "--set", "music=1", "--no-backup", File },
+      sampleCfg(),
+      0,
+      "",
+      "",
+      sampleWith({ { 36, 1 } }),
+      {} },
+    { "SetReplacesAnOlderBackup",
+      { "--set", "music=1", File },
+      sampleCfg(),
+      0,
+      "",
+      "",
+      sampleWith({ { 36, 1 } }),
+      sampleCfg(),
+      [](const QString &file) { writeFile(file + ".bak", "an older backup"); } },
+
+    // What is wrong with the command line: status 2, nothing written.
+    { "UnknownName",
+      { "--set", "musik=1", File },
+      sampleCfg(),
+      2,
+      "",
+      "\"musik\"",
+      sampleCfg(),
+      {} },
+    { "NoEqualsSign",
+      { "--set", "music", File },
+      sampleCfg(),
+      2,
+      "",
+      "NAME=VALUE",
+      sampleCfg(),
+      {} },
+    { "NameSetTwice",
+      { "--set", "music=1", "--set", "music=2", File },
+      sampleCfg(),
+      2,
+      "",
+      "twice",
+      sampleCfg(),
+      {} },
+    { "ValueThatCannotBeStored",
+      { "--set", "sound=50", "--set", "music=-1", File },
+      sampleCfg(),
+      2,
+      "",
+      "music=-1",
+      sampleCfg(),
+      {} },
+    { "ValueBeyondTheRange",
+      { "--set", "resolution-width=2147483648", File },
+      sampleCfg(),
+      2,
+      "",
+      "resolution-width=2147483648",
+      sampleCfg(),
+      {} },
+    { "SwitchStateThatNoCheckBoxHas",
+      { "--set", "minimap=3", File },
+      sampleCfg(),
+      2,
+      "",
+      "minimap=3",
+      sampleCfg(),
+      {} },
+    { "FileMissingFromTheCommandLine",
+      { "--print" },
+      std::nullopt,
+      2,
+      "",
+      "FILE",
+      std::nullopt,
+      {} },
+    { "TwoFiles", { "--print", File, File }, sampleCfg(), 2, "", "one FILE", sampleCfg(), {} },
+    { "PrintWithSet",
+      { "--print", "--set", "music=1", File },
+      sampleCfg(),
+      2,
+      "",
+      "--set",
+      sampleCfg(),
+      {} },
+    { "NoBackupWithoutSet",
+      { "--print", "--no-backup", File },
+      sampleCfg(),
+      2,
+      "",
+      "--no-backup",
+      sampleCfg(),
+      {} },
+    { "UnknownOption",
+      { "--print", "--frobnicate", File },
+      sampleCfg(),
+      2,
+      "",
+      "frobnicate",
+      sampleCfg(),
+      {} },
+
+    // What is wrong with the file: status 1, nothing written or created.
+    { "PrintShortFile", { "--print", File }, sampleCfg(49), 1, "", "too short", sampleCfg(49), {} },
+    { "SetFileShorterThanItsFields",
+      { "--set", "music=1", File },
+      sampleCfg(52),
+      1,
+      "",
+      "too short",
+      sampleCfg(52),
+      {} },
+    { "SetDamagedSwitch",
+      { "--set", "music=1", File },
+      sampleWith({ { 24, 3 } }),
+      1,
+      "",
+      "byte 24",
+      sampleWith({ { 24, 3 } }),
+      {} },
+    { "PrintMissingFile",
+      { "--print", File },
+      std::nullopt,
+      1,
+      "",
+      "cannot read",
+      std::nullopt,
+      {} },
+    { "SetMissingFile",
+      { "--set", "music=1", File },
+      std::nullopt,
+      1,
+      "",
+      "cannot read",
+      std::nullopt,
+      {} },
+    { "PrintFolder",
+      { "--print", File },
+      std::nullopt,
+      1,
+      "",
+      "cannot read",
+      std::nullopt,
+      {},
+      makeFolder },
+    // A backup that cannot be written (here a folder is in its place) stops
+    // the save, unless the backup is left out.
+    { "BackupCannotBeWritten",
+      { "--set", "music=1", File },
+      sampleCfg(),
+      1,
+      "",
+      ".bak",
+      sampleCfg(),
+      {},
+      [](const QString &file) { makeFolder(file + ".bak"); } },
+    { "BackupLeftOut",
+      { "--set", "music=1", "--no-backup", File },
+      sampleCfg(),
+      0,
+      "",
+      "",
+      sampleWith({ { 36, 1 } }),
+      {},
+      [](const QString &file) { makeFolder(file + ".bak"); } },
+
+    // The window's own command line is checked before a window is made.
+    { "WindowTakesOneFile",
+      { File, File },
+      sampleCfg(),
+      2,
+      "",
+      "one FILE",
+      sampleCfg(),
+      {},
+      {},
+      true },
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandRun>
+{
+};
+
+} // namespace
+
+TEST_P(CommandLine, PrintsExitsAndLeavesTheFile)
+{
+    const CommandRun &c = GetParam();
+    TempFiles files;
+    const QString file = files.path("game.cfg");
+    if (c.before)
+        files.write("game.cfg", *c.before);
+    if (c.prepare)
+        c.prepare(file);
+    QStringList arguments;
+    for (const QString &argument : c.arguments)
+        arguments << (argument == File ? file : argument);
+
+    const Result result = runEditor(arguments, c.display);
+    EXPECT_EQ(result.status, c.status) << result.err.data();
+    EXPECT_EQ(result.out, c.out);
+    if (*c.err) {
+        EXPECT_TRUE(result.err.contains(c.err)) << result.err.data();
+    } else {
+        EXPECT_EQ(result.err, QByteArray());
+    }
+    if (c.status != 0) {
+        EXPECT_TRUE(result.err.startsWith("cfg-editor: ")) << result.err.data();
+    }
+
+    EXPECT_EQ(QFileInfo(file).isFile(), c.after.has_value());
+    if (c.after) {
+        EXPECT_EQ(TempFiles::read(file), *c.after);
+    }
+    const QString backup = file + ".bak";
+    if (c.backup) {
+        EXPECT_EQ(TempFiles::read(backup), *c.backup);
+    } else if (!c.prepare) {
+        EXPECT_FALSE(QFileInfo::exists(backup));
+    }
+    // Nothing but the file and its backup is ever left in the folder.
+    for (const QString &name :
+         QDir(files.path({})).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        EXPECT_TRUE(name == "game.cfg" || name == "game.cfg.bak") << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CommandLine, ::testing::ValuesIn(CommandRuns),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CommandLineHelp, ListsEveryUseEveryOptionAndEveryField)
+{
+    for (const char *option : { "--help", "-h" }) {
+        SCOPED_TRACE(option);
+        const Result result = runEditor({ QString::fromLatin1(option) });
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, QByteArray());
+        const QString help = QString::fromUtf8(result.out);
+        for (const char *part : { "cfg-editor [FILE]",
+                                  "--print",
+                                  "--json",
+                                  "--set",
+                                  "NAME=VALUE",
+                                  "--no-backup",
+                                  "--help",
+                                  "--version",
+                                  "FILE.bak",
+                                  "resolution-width",
+                                  "resolution-height",
+                                  "shadow",
+                                  "mouse",
+                                  "hotkey",
+                                  "minimap",
+                                  "screen-shake",
+                                  "hw-cursor",
+                                  "vblank",
+                                  "unknown-28",
+                                  "music",
+                                  "sound",
+                                  "fx",
+                                  "fx-on",
+                                  "sound-on",
+                                  "music-on",
+                                  "Exit status" }) {
+            EXPECT_TRUE(help.contains(QString::fromLatin1(part))) << part;
+        }
+    }
+    const Result version = runEditor({ QStringLiteral("--version") });
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QByteArray("cfg-editor " CFG_EDITOR_VERSION "\n"));
+}
+
+TEST(WindowArguments, AFileOpensByItsFullPath)
+{
+    const QString program = QStringLiteral("cfg-editor");
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        QString fileToOpen;
+        std::optional<int> exitStatus;
+    };
+    const Case cases[] = {
+        { "NoFile", { program }, {}, std::nullopt },
+        { "EmptyFile", { program, "" }, {}, std::nullopt },
+        { "FullPath", { program, "/games/x/game.cfg" }, "/games/x/game.cfg", std::nullopt },
+        { "RelativePath",
+          { program, "game.cfg" },
+          QDir::current().absoluteFilePath("game.cfg"),
+          std::nullopt },
+        { "TwoFiles", { program, "a.cfg", "b.cfg" }, {}, 2 },
+        { "UnknownOption", { program, "--frobnicate" }, {}, 2 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowArguments arguments = ParseWindowArguments(c.arguments);
+        EXPECT_EQ(arguments.fileToOpen, c.fileToOpen);
+        EXPECT_EQ(arguments.exitStatus, c.exitStatus);
+    }
+}
