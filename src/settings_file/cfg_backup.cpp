@@ -37,8 +37,11 @@ CfgBackupOutcome WriteCfgBackup(const QString &path)
     // TODO: once StoreCfgFile takes the windowing layer's FlushToDevice, hand
     // the same one in here and call it before commit(), so that a sync that
     // fails is told rather than passed over.
+    // Unbuffered: a write that the buffer would pass on only inside commit()
+    // could fail there unseen, and the cut-short copy would still be put in
+    // place of the older backup.
     QSaveFile backup(backupPath);
-    if (!backup.open(QIODevice::WriteOnly))
+    if (!backup.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(backupPath, backup.errorString());
 
     QByteArray chunk;

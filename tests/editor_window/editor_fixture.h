@@ -23,6 +23,9 @@ struct Editor
         return StartEditor(platform, window);
     }
 
+    // Starts the editor as "cfg-editor FILE" does, with no dialog answer.
+    bool startWithFile(const QString &file) { return StartEditor(platform, window, file); }
+
     // Clicks the open button with the dialog answering path.
     bool open(const QString &path)
     {

@@ -591,3 +591,41 @@ TEST(Faults, FailedFlushIsAFailedStore)
         }
     }
 }
+
+// The disk is too full for the backup: the player is told why and asked;
+// No writes nothing, the older backup stays whole, and Yes saves in place,
+// which needs no room of its own.
+TEST(Faults, DiskTooFullForTheBackup)
+{
+    TempFiles files;
+    const QString mountPoint = files.path("small");
+    SmallDisk disk(mountPoint, 16);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error().toStdString();
+
+    constexpr int Length = 12 * 1024;
+    const QString path = files.write("small/game.cfg", openedBytes(Length));
+    const QByteArray olderBackup("the backup of an earlier run");
+    files.write("small/game.cfg.bak", olderBackup);
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    editor.text("Text9").setText(QStringLiteral("80"));
+
+    editor.platform.questionAnswers.push_back(MsgBoxAnswer::No);
+    EXPECT_TRUE(editor.save());
+    const auto question = editor.platform.callsOf(ScriptedPlatform::CallKind::MsgBox).back();
+    EXPECT_EQ(question.style, MsgBoxStyle::YesNoWarning);
+    EXPECT_TRUE(question.text.contains(QStringLiteral("No space left on device")))
+            << question.text.toStdString();
+    EXPECT_EQ(TempFiles::read(path), openedBytes(Length));
+    EXPECT_EQ(TempFiles::read(path + ".bak"), olderBackup);
+    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files), QStringList({ "game.cfg", "game.cfg.bak" }));
+    EXPECT_NE(editor.status(), Saved);
+    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
+
+    editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), Saved);
+    EXPECT_EQ(TempFiles::read(path), editedBytes(Length));
+    EXPECT_EQ(TempFiles::read(path + ".bak"), olderBackup);
+}

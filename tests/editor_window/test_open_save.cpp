@@ -150,6 +150,23 @@ TEST_P(RefusedAtStartUp, EndsTheProgramWithItsBox)
     EXPECT_EQ(TempFiles::read(path), c.bytes); // nothing written
 }
 
+// The file named on the command line is refused the same way, after the
+// same warning, and the dialog never opens.
+TEST_P(RefusedAtStartUp, EndsTheProgramWithItsBoxWhenNamedOnTheCommandLine)
+{
+    const RefusedFile &c = GetParam();
+    TempFiles files;
+    const QString path = files.write("game.cfg", c.bytes);
+    Editor editor;
+    EXPECT_FALSE(editor.startWithFile(path));
+    EXPECT_EQ(editor.platform.boxPrompts(), (QStringList { Warning, c.box }));
+    EXPECT_TRUE(editor.platform.callsOf(Kind::OpenDialog).empty());
+    EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
+    EXPECT_TRUE(editor.platform.HasEnded());
+    EXPECT_FALSE(editor.window.isVisible());
+    EXPECT_EQ(TempFiles::read(path), c.bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, RefusedAtStartUp, ::testing::ValuesIn(RefusedFiles),
                          [](const auto &info) { return std::string(info.param.name); });
 

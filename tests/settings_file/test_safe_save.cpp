@@ -7,7 +7,6 @@
 #include "settings_file/expect_cfg_error.h"
 #include "support/temp_files.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,16 +16,6 @@
 #include <string>
 
 namespace {
-
-// Moves the file's modification time, as a later write by another program
-// would: a test runs within one tick of the clock otherwise.
-void touchLater(const QString &path, int seconds = 5)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const QDateTime modified = QFileInfo(path).lastModified();
-    ASSERT_TRUE(file.setFileTime(modified.addSecs(seconds), QFileDevice::FileModificationTime));
-}
 
 void overwrite(const QString &path, const QByteArray &bytes)
 {

@@ -1,6 +1,8 @@
 #include "support/temp_files.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TempFiles::TempFiles()
@@ -40,4 +42,12 @@ QByteArray patternedCfg(int length)
             bytes[offset] = char(offset % 3);
     }
     return bytes;
+}
+
+void touchLater(const QString &path, int seconds)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    const QDateTime modified = QFileInfo(path).lastModified();
+    ASSERT_TRUE(file.setFileTime(modified.addSecs(seconds), QFileDevice::FileModificationTime));
 }

@@ -22,3 +22,7 @@ private:
 // A file image of the given length whose byte i is (i * 7 + 3) mod 256, with
 // every switch byte set to a value the window accepts.
 QByteArray patternedCfg(int length);
+
+// Moves a file's modification time on, as a later write by another program
+// would: a test otherwise runs within one tick of the file system's clock.
+void touchLater(const QString &path, int seconds = 5);
