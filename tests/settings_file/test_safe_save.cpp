@@ -31,7 +31,7 @@ TEST(Backup, CopiesTheFileAsItIsOnDiskAndReplacesAnOlderBackup)
     TempFiles files;
     const QByteArray bytes = patternedCfg(3 << 20); // more than one piece of the copy
     const QString path = files.write("game.cfg", bytes);
-    files.write("game.cfg.bak", QByteArray("an older, longer backup of another time", 200));
+    files.write("game.cfg.bak", QByteArray(4 << 20, 'o')); // older, and longer
 
     const CfgBackupOutcome outcome = WriteCfgBackup(path);
     EXPECT_EQ(outcome.kind, CfgBackupOutcome::Written) << outcome.reason.toStdString();
@@ -51,7 +51,6 @@ TEST(Backup, NothingToCopyOrNowhereToCopyItTo)
         std::function<QString(TempFiles &)> lay; // gives the file's path
         CfgBackupOutcome::Kind kind;
     };
-    const QByteArray olderBackup("older backup");
     const Case cases[] = {
         { "MissingFile", [](TempFiles &files) { return files.path("game.cfg"); },
           CfgBackupOutcome::NoFile },
