@@ -13,7 +13,7 @@ int main(int argc, char **argv)
 {
     // The commands for scripts end here, before anything needs a display,
     // and claim no copy: they run beside an open window.
-    if (const std::optional<int> status = RunCommandLine(argc, argv))
+    if (const std::optional<int> status = RunCommandLine(argc, argv, Native::FlushToDevice))
         return *status;
 
     Native::ClaimSingleCopy(); // before any box: the first copy started is the one that goes on

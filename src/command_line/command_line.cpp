@@ -111,7 +111,7 @@ QString theFile(const QCommandLineParser &parser)
     return files.first();
 }
 
-int runCommand(const QCommandLineParser &parser, const Options &options)
+int runCommand(const QCommandLineParser &parser, const Options &options, const FlushToDevice &flush)
 {
     QTextStream out(stdout);
     if (parser.isSet(options.help)) {
@@ -136,14 +136,14 @@ int runCommand(const QCommandLineParser &parser, const Options &options)
     if (print) {
         PrintFields(file, parser.isSet(options.json) ? PrintFormat::Json : PrintFormat::Lines, out);
     } else {
-        SetFields(file, parser.values(options.set), !parser.isSet(options.noBackup));
+        SetFields(file, parser.values(options.set), !parser.isSet(options.noBackup), flush);
     }
     return ExitStatus::Done;
 }
 
 } // namespace
 
-std::optional<int> RunCommandLine(int &argc, char **argv)
+std::optional<int> RunCommandLine(int &argc, char **argv, const FlushToDevice &flush)
 {
     Options options;
     {
@@ -167,7 +167,7 @@ std::optional<int> RunCommandLine(int &argc, char **argv)
         return ExitStatus::BadArguments;
     }
     try {
-        return runCommand(parser, options);
+        return runCommand(parser, options, flush);
     } catch (const CommandLineError &error) {
         tellError(error.message());
         return error.status();

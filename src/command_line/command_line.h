@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings_file/cfg_image.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,8 +10,8 @@
 // Runs the command line for scripts when the arguments ask for it (--print,
 // --json, --set, --help, --version): no window is created and no display is
 // needed. Returns the exit status then, and nothing when the window is to
-// start instead.
-std::optional<int> RunCommandLine(int &argc, char **argv);
+// start instead. flush pushes a saved file and its backup to the device.
+std::optional<int> RunCommandLine(int &argc, char **argv, const FlushToDevice &flush);
 
 // The window's own command line, "cfg-editor [FILE]", read once the
 // windowing platform has taken its options out of the arguments.

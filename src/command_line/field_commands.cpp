@@ -160,7 +160,8 @@ void PrintFields(const QString &path, PrintFormat format, QTextStream &out)
         out << QJsonDocument(json).toJson(QJsonDocument::Compact) << '\n';
 }
 
-void SetFields(const QString &path, const QStringList &arguments, bool backUp)
+void SetFields(const QString &path, const QStringList &arguments, bool backUp,
+               const FlushToDevice &flush)
 {
     const Assignments assignments = readAssignments(arguments);
     CfgImage image = openFile(path);
@@ -180,7 +181,7 @@ void SetFields(const QString &path, const QStringList &arguments, bool backUp)
 
     QString backupNote;
     if (backUp) {
-        const CfgBackupOutcome backup = WriteCfgBackup(path);
+        const CfgBackupOutcome backup = WriteCfgBackup(path, flush);
         if (backup.kind == CfgBackupOutcome::Failed) {
             throw fileProblem(QStringLiteral("cannot write the backup %1: %2; nothing was saved "
                                              "(--no-backup saves without one)")
@@ -191,7 +192,7 @@ void SetFields(const QString &path, const QStringList &arguments, bool backUp)
     }
 
     try {
-        StoreCfgFile(image, path);
+        StoreCfgFile(image, path, flush);
     } catch (const CfgError &error) {
         if (error.kind() != CfgErrorKind::FileError)
             throw;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings_file/cfg_image.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,8 +42,10 @@ void PrintFields(const QString &path, PrintFormat format, QTextStream &out);
 // Sets fields from "name=value" assignments, each value read as the window
 // reads a box's text (a switch's value is its state 0, 1 or 2), and saves
 // the file in place as the window does, after copying it to its backup when
-// backUp is set. Nothing is written when anything is wrong.
-void SetFields(const QString &path, const QStringList &assignments, bool backUp);
+// backUp is set; both are flushed to the device. Nothing is written when
+// anything is wrong.
+void SetFields(const QString &path, const QStringList &assignments, bool backUp,
+               const FlushToDevice &flush);
 
 // The fields for the help text: name, kind and where each lies in the file.
 QString FieldTable();

@@ -166,7 +166,7 @@ bool Money::backedUpBeforeFirstSave()
     const QString file = QFileInfo(CfgPath()).absoluteFilePath();
     if (backedUp_.contains(file))
         return true;
-    const CfgBackupOutcome backup = WriteCfgBackup(CfgPath());
+    const CfgBackupOutcome backup = WriteCfgBackup(CfgPath(), Native::FlushToDevice);
     if (backup.kind == CfgBackupOutcome::Failed
         && platform_.MsgBox(text(Texts::BackupFailed).arg(backup.backupPath, backup.reason),
                             MsgBoxStyle::YesNoWarning, text(Texts::BackupFailedTitle))

@@ -22,7 +22,7 @@ QString CfgBackupPath(const QString &path)
     return path + QStringLiteral(".bak");
 }
 
-CfgBackupOutcome WriteCfgBackup(const QString &path)
+CfgBackupOutcome WriteCfgBackup(const QString &path, const FlushToDevice &flush)
 {
     const QString backupPath = CfgBackupPath(path);
     if (!QFileInfo(path).isFile())
@@ -33,10 +33,8 @@ CfgBackupOutcome WriteCfgBackup(const QString &path)
         return failed(backupPath, source.errorString());
 
     // QSaveFile writes a temporary file beside the backup and renames it over
-    // the older one only in commit(), after syncing it to the device.
-    // TODO: once StoreCfgFile takes the windowing layer's FlushToDevice, hand
-    // the same one in here and call it before commit(), so that a sync that
-    // fails is told rather than passed over.
+    // the older one only in commit(). Its own sync there passes over a
+    // failure, so the copy is flushed to the device first.
     // Unbuffered: a write that the buffer would pass on only inside commit()
     // could fail there unseen, and the cut-short copy would still be put in
     // place of the older backup.
@@ -55,6 +53,8 @@ CfgBackupOutcome WriteCfgBackup(const QString &path)
         if (backup.write(chunk) != chunk.size())
             return failed(backupPath, backup.errorString());
     }
+    if (const QString reason = flush(backup); !reason.isEmpty())
+        return failed(backupPath, reason);
     if (!backup.commit())
         return failed(backupPath, backup.errorString());
     return { CfgBackupOutcome::Written, backupPath, {} };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings_file/cfg_image.h"
+
 #include <QString>
 
 // The copy of a settings file that is made before the editor first writes
@@ -18,7 +20,8 @@ struct CfgBackupOutcome
 
 QString CfgBackupPath(const QString &path);
 
-// Copies the file at path to CfgBackupPath(path), replacing an older backup
-// only once the new one is complete, so that a backup that fails partway
-// (a full disk) never leaves a cut-short copy in place of a good one.
-CfgBackupOutcome WriteCfgBackup(const QString &path);
+// Copies the file at path to CfgBackupPath(path) and flushes the copy to
+// the device, replacing an older backup only once the new one is complete,
+// so that a backup that fails partway (a full disk) never leaves a cut-short
+// copy in place of a good one.
+CfgBackupOutcome WriteCfgBackup(const QString &path, const FlushToDevice &flush);

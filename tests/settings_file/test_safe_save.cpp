@@ -17,6 +17,8 @@
 
 namespace {
 
+const FlushToDevice SkipDeviceFlush = [](QFileDevice &) { return QString(); };
+
 void overwrite(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -33,12 +35,36 @@ TEST(Backup, CopiesTheFileAsItIsOnDiskAndReplacesAnOlderBackup)
     const QString path = files.write("game.cfg", bytes);
     files.write("game.cfg.bak", QByteArray(4 << 20, 'o')); // older, and longer
 
-    const CfgBackupOutcome outcome = WriteCfgBackup(path);
+    const CfgBackupOutcome outcome = WriteCfgBackup(path, SkipDeviceFlush);
     EXPECT_EQ(outcome.kind, CfgBackupOutcome::Written) << outcome.reason.toStdString();
     EXPECT_EQ(outcome.backupPath, files.path("game.cfg.bak"));
     EXPECT_EQ(TempFiles::read(outcome.backupPath), bytes);
     EXPECT_EQ(TempFiles::read(path), bytes);
     // Only the backup is added beside the file: no temporary file is left.
+    EXPECT_EQ(QDir(files.path({})).entryList(QDir::Files),
+              QStringList({ "game.cfg", "game.cfg.bak" }));
+}
+
+// A device that fails the flush, simulated through the flush handed in: the
+// backup is not put in place of the older one.
+TEST(Backup, AFailedFlushKeepsTheOlderBackup)
+{
+    TempFiles files;
+    const QByteArray bytes = patternedCfg(60);
+    const QString path = files.write("game.cfg", bytes);
+    const QByteArray older("an older backup");
+    files.write("game.cfg.bak", older);
+
+    qint64 flushedSize = -1;
+    const FlushToDevice failingFlush = [&flushedSize](QFileDevice &file) {
+        flushedSize = file.isOpen() ? file.size() : -1;
+        return QStringLiteral("Input/output error");
+    };
+    const CfgBackupOutcome outcome = WriteCfgBackup(path, failingFlush);
+    EXPECT_EQ(outcome.kind, CfgBackupOutcome::Failed);
+    EXPECT_EQ(outcome.reason, QStringLiteral("Input/output error"));
+    EXPECT_EQ(flushedSize, bytes.size()); // flushed once the whole copy was written
+    EXPECT_EQ(TempFiles::read(path + ".bak"), older);
     EXPECT_EQ(QDir(files.path({})).entryList(QDir::Files),
               QStringList({ "game.cfg", "game.cfg.bak" }));
 }
@@ -73,7 +99,7 @@ TEST(Backup, NothingToCopyOrNowhereToCopyItTo)
         SCOPED_TRACE(c.name);
         TempFiles files;
         const QString path = c.lay(files);
-        const CfgBackupOutcome outcome = WriteCfgBackup(path);
+        const CfgBackupOutcome outcome = WriteCfgBackup(path, SkipDeviceFlush);
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_EQ(outcome.backupPath, path + ".bak");
         EXPECT_EQ(outcome.reason.isEmpty(), c.kind != CfgBackupOutcome::Failed);
