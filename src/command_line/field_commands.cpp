@@ -93,18 +93,15 @@ struct Assignment
 };
 using Assignments = std::array<std::optional<Assignment>, CfgFields.size()>;
 
-// A switch's state read as the window reads a number: 0, 1 and 2 are the
-// states a check box has.
+// A switch holds one of the three states a check box has, written as its
+// digit. Anything else ("on", "yes", "1.0") is refused rather than read as a
+// number: a script that says "on" must not store off without a word.
 qint16 switchState(const QString &argument, const QString &text)
 {
-    qint32 state = -1;
-    try {
-        state = RoundToLong(ParseNumber(text));
-    } catch (const CfgError &error) {
-        if (error.kind() != CfgErrorKind::Overflow)
-            throw;
-    }
-    if (state < 0 || state > 2) {
+    static const QStringList States
+            = { QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2") };
+    const qsizetype state = States.indexOf(text.trimmed());
+    if (state < 0) {
         throw badArgument(QStringLiteral("--set %1: a switch is 0 (off), 1 (on) or 2 (grayed)")
                                   .arg(argument));
     }
