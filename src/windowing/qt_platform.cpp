@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -22,6 +23,25 @@ QMessageBox::Icon iconOf(MsgBoxStyle style)
     return QMessageBox::NoIcon;
 }
 
+// The boxes speak Chinese whatever the window's language, their buttons too:
+// Qt's own button texts are English unless a translation is installed.
+void nameButtons(QMessageBox &box)
+{
+    static const struct
+    {
+        QMessageBox::StandardButton button;
+        const char *text;
+    } Names[] = {
+        { QMessageBox::Ok, "确定" },
+        { QMessageBox::Yes, "是(&Y)" },
+        { QMessageBox::No, "否(&N)" },
+    };
+    for (const auto &name : Names) {
+        if (QAbstractButton *button = box.button(name.button))
+            button->setText(QString::fromUtf8(name.text));
+    }
+}
+
 } // namespace
 
 MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
@@ -29,6 +49,7 @@ MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, MsgBoxStyle style, co
     const bool question = style == MsgBoxStyle::YesNoWarning;
     QMessageBox box(iconOf(style), title, prompt,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
+    nameButtons(box);
     // A question's safe answer is the default: Enter never overwrites.
     if (question)
         box.setDefaultButton(QMessageBox::No);
@@ -79,6 +100,7 @@ QString QtPlatform::appPath()
 void QtPlatform::showUnhandledError(const QString &description, const QString &title)
 {
     QMessageBox box(QMessageBox::Critical, title, description, QMessageBox::Ok, window_);
+    nameButtons(box);
     box.exec();
 }
 

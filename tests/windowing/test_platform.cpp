@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -200,6 +201,11 @@ struct QtDriver
                 style = MsgBoxStyle::OkInformation;
             else if (box->icon() == QMessageBox::Warning)
                 style = MsgBoxStyle::YesNoWarning;
+            // The buttons speak Chinese as the boxes do.
+            for (QAbstractButton *button : box->buttons())
+                EXPECT_FALSE(
+                        button->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+                        << button->text().toStdString();
             if (style == MsgBoxStyle::YesNoWarning) {
                 EXPECT_NE(box->button(QMessageBox::Yes), nullptr);
                 EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()),
