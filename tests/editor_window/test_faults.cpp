@@ -479,17 +479,26 @@ TEST(Faults, FileLargerThanTheMemoryLeftIsRefusedAndTheEditsStay)
     EXPECT_EQ(TempFiles::read(path), editedBytes());
 }
 
+// A 16 KiB disk of its own at small/ for each test; skipped where none can
+// be mounted.
+class FaultsOnASmallDisk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!disk.mounted())
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error().toStdString();
+    }
+
+    TempFiles files;
+    SmallDisk disk { files.path("small"), 16 };
+};
+
 // A disk that fills up part-way through the save: the file then holds the
 // first bytes of the image that fitted, the player is told how many, and a
 // save after space is freed writes the whole image.
-TEST(Faults, DiskFullPartWayThroughTheSave)
+TEST_F(FaultsOnASmallDisk, DiskFullPartWayThroughTheSave)
 {
-    TempFiles files;
-    const QString mountPoint = files.path("small");
-    SmallDisk disk(mountPoint, 16);
-    if (!disk.mounted())
-        GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error().toStdString();
-
     constexpr int Length = 12 * 1024;
     const QString path = files.write("small/game.cfg", openedBytes(Length));
     Editor editor;
@@ -519,14 +528,8 @@ TEST(Faults, DiskFullPartWayThroughTheSave)
 // The file deleted while the editor runs, and the disk full: the save has to
 // create the file anew, and cannot write it. It leaves no empty file behind,
 // and once there is room again the save creates the whole file.
-TEST(Faults, SaveIntoADeletedFileOnAFullDiskLeavesNoFile)
+TEST_F(FaultsOnASmallDisk, SaveIntoADeletedFileOnAFullDiskLeavesNoFile)
 {
-    TempFiles files;
-    const QString mountPoint = files.path("small");
-    SmallDisk disk(mountPoint, 16);
-    if (!disk.mounted())
-        GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error().toStdString();
-
     const QString path = files.write("small/game.cfg", openedBytes());
     Editor editor;
     ASSERT_TRUE(editor.start(path));
@@ -595,14 +598,8 @@ TEST(Faults, FailedFlushIsAFailedStore)
 // The disk is too full for the backup: the player is told why and asked;
 // No writes nothing, the older backup stays whole, and Yes saves in place,
 // which needs no room of its own.
-TEST(Faults, DiskTooFullForTheBackup)
+TEST_F(FaultsOnASmallDisk, DiskTooFullForTheBackup)
 {
-    TempFiles files;
-    const QString mountPoint = files.path("small");
-    SmallDisk disk(mountPoint, 16);
-    if (!disk.mounted())
-        GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error().toStdString();
-
     constexpr int Length = 12 * 1024;
     const QString path = files.write("small/game.cfg", openedBytes(Length));
     const QByteArray olderBackup("the backup of an earlier run");
@@ -619,7 +616,8 @@ TEST(Faults, DiskTooFullForTheBackup)
             << question.text.toStdString();
     EXPECT_EQ(TempFiles::read(path), openedBytes(Length));
     EXPECT_EQ(TempFiles::read(path + ".bak"), olderBackup);
-    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files), QStringList({ "game.cfg", "game.cfg.bak" }));
+    EXPECT_EQ(QDir(files.path("small")).entryList(QDir::Files),
+              QStringList({ "game.cfg", "game.cfg.bak" }));
     EXPECT_NE(editor.status(), Saved);
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
 
