@@ -51,6 +51,8 @@ if(UNIX AND NOT APPLE)
     # is boxes), and Qt cannot open a window without its platform plugins,
     # which the Qt libraries only recommend.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-qpa-plugins")
+    # Qt's own dialog texts in Chinese; without it they are English.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 else()
     set(CPACK_GENERATOR ZIP)
 endif()

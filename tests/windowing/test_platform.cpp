@@ -1,10 +1,15 @@
 #include "settings_file/cfg_error.h"
 #include "windowing/platform.h"
 #include "windowing/qt_platform.h"
+#include "windowing/qt_texts.h"
 #include "windowing/scripted_platform.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -326,5 +331,26 @@ TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.filter);
         EXPECT_EQ(QtPlatform::QtFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.qt));
+    }
+}
+
+TEST(QtTexts, TheOpenDialogSpeaksChinese)
+{
+    // Where Qt has no translations (a static build, as on Windows, whose
+    // dialog is the system's own anyway) its texts stay English.
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(translations + QStringLiteral("/qtbase_zh_CN.qm")))
+        GTEST_SKIP() << "no Chinese translation of Qt in " << translations.toStdString();
+    ASSERT_TRUE(InstallChineseQtTexts());
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_FALSE(buttons->buttons().isEmpty());
+    for (const QAbstractButton *button : buttons->buttons()) {
+        EXPECT_FALSE(button->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+                << button->text().toStdString();
     }
 }
