@@ -4,7 +4,6 @@
 #include "windowing/interface_font.h"
 #include "windowing/native.h"
 #include "windowing/qt_platform.h"
-#include "windowing/qt_texts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,7 +22,6 @@ int main(int argc, char **argv)
     if (arguments.exitStatus)
         return *arguments.exitStatus;
     ApplyInterfaceFont();
-    InstallChineseQtTexts();
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));

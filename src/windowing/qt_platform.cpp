@@ -1,6 +1,7 @@
 #include "windowing/qt_platform.h"
 
 #include "windowing/native.h"
+#include "windowing/qt_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +81,10 @@ QString QtPlatform::QtFilter(const QString &filter)
 QString QtPlatform::showOpenDialog(const QString &title, const QString &filter,
                                    const QString &initDir)
 {
+    // Loaded when the dialog is first needed, not at every start-up: the
+    // boxes name their own buttons.
+    static const bool chinese = InstallChineseQtTexts();
+    Q_UNUSED(chinese);
     const QString chosen = QFileDialog::getOpenFileName(window_, title, initDir, QtFilter(filter));
     return QDir::toNativeSeparators(chosen);
 }
