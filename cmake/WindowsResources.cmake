@@ -1,0 +1,10 @@
+# The program's icon, version information and manifest as Windows resources.
+set(CFG_RC_DIR ${PROJECT_SOURCE_DIR}/resources/windows)
+configure_file(${CFG_RC_DIR}/cfg-editor.rc.in ${CMAKE_BINARY_DIR}/cfg-editor.rc @ONLY)
+target_sources(cfg-editor PRIVATE ${CMAKE_BINARY_DIR}/cfg-editor.rc)
+set_property(SOURCE ${CMAKE_BINARY_DIR}/cfg-editor.rc APPEND PROPERTY OBJECT_DEPENDS
+  ${CFG_RC_DIR}/cfg-editor.ico ${CFG_RC_DIR}/cfg-editor.manifest)
+if(MSVC)
+  # The manifest comes from the resources, not from the linker.
+  target_link_options(cfg-editor PRIVATE /MANIFEST:NO)
+endif()
