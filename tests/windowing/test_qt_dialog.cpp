@@ -1,0 +1,84 @@
+#include "support/temp_files.h"
+#include "windowing/qt_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The open dialog of the Qt platform, played through by the test: what it
+// shows, where it starts, and the path it hands back, in the system's own
+// form (backslashes on Windows), for folders with blanks and Chinese names
+// and for a path longer than Windows' old limit of 260 characters.
+
+namespace {
+
+struct DialogCase
+{
+    const char *name;
+    QString folder;
+};
+
+QString longFolder()
+{
+    QStringList levels;
+    for (int level = 0; level < 4; ++level)
+        levels << QStringLiteral("level%1-").arg(level) + QString(53, QLatin1Char('x'));
+    return levels.join(QLatin1Char('/'));
+}
+
+struct Seen
+{
+    bool shown = false;
+    QString title;
+    QStringList filters;
+    QString folder;
+};
+
+} // namespace
+
+class OpenDialog : public ::testing::TestWithParam<DialogCase>
+{ };
+
+TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheNativePath)
+{
+    TempFiles files;
+    const QString folder = files.path(GetParam().folder);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = files.write(GetParam().folder + QStringLiteral("/存档 一.cfg"), "cfg");
+
+    Seen seen;
+    QTimer::singleShot(0, [&seen, &file] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen.shown = true;
+        seen.title = dialog->windowTitle();
+        seen.filters = dialog->nameFilters();
+        seen.folder = dialog->directory().absolutePath();
+        dialog->selectFile(file);
+        static_cast<QDialog *>(dialog)->accept(); // the Open button
+    });
+    QtPlatform platform;
+    const QString chosen = platform.ShowOpenDialog(QStringLiteral("选择要打开的cfg文件！"),
+                                                   QStringLiteral("cfg文件(*.cfg)|*.cfg"),
+                                                   QDir::toNativeSeparators(folder));
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, QStringLiteral("选择要打开的cfg文件！"));
+    EXPECT_EQ(seen.filters, QStringList { QStringLiteral("cfg文件(*.cfg)") });
+    EXPECT_EQ(QFileInfo(seen.folder), QFileInfo(folder));
+    EXPECT_EQ(chosen, QDir::toNativeSeparators(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Folders, OpenDialog,
+        ::testing::Values(DialogCase { "Blanks", QStringLiteral("my game/saved  settings") },
+                          DialogCase { "Chinese", QStringLiteral("游戏/设 置") },
+                          DialogCase { "LongerThan260", longFolder() }),
+        [](const ::testing::TestParamInfo<DialogCase> &info) {
+            return std::string(info.param.name);
+        });
