@@ -81,8 +81,8 @@ TEST_P(Paths, AMissingFileIsToldWithItsPathWhole)
     ASSERT_TRUE(QFile::remove(path));
     Editor editor;
     EXPECT_FALSE(editor.start(path));
-    const QString expected = QString::fromUtf8(Texts::CannotRead)
-                                     .arg(path + QStringLiteral("\n文件不存在。"));
+    const QString expected
+            = QString::fromUtf8(Texts::CannotRead).arg(path + QStringLiteral("\n文件不存在。"));
     EXPECT_EQ(editor.platform.boxPrompts().value(1), expected);
 }
 
@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                           PathCase { "Chinese", QStringLiteral("游戏/设置"),
                                      QStringLiteral("存档 一.cfg") },
                           PathCase { "LongerThan260", longFolder(), QStringLiteral("game.cfg") }),
-        [](const ::testing::TestParamInfo<PathCase> &info) { return std::string(info.param.name); });
+        [](const ::testing::TestParamInfo<PathCase> &info) {
+            return std::string(info.param.name);
+        });
 
 // The program's texts are UTF-8 in the source and must reach the screen as
 // the same characters whatever the build machine's locale or the player's

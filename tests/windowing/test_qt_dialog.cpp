@@ -13,7 +13,9 @@
 // The open dialog of the Qt platform, played through by the test: what it
 // shows, where it starts, and the path it hands back, in the system's own
 // form (backslashes on Windows), for folders with blanks and Chinese names
-// and for a path longer than Windows' old limit of 260 characters.
+// and for a path longer than Windows' old limit of 260 characters. Qt's own
+// dialog stands in for the system's, which a test cannot press (the
+// Windows one is driven by scripts/test-windows).
 
 namespace {
 
@@ -42,7 +44,8 @@ struct Seen
 } // namespace
 
 class OpenDialog : public ::testing::TestWithParam<DialogCase>
-{ };
+{
+};
 
 TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheNativePath)
 {
@@ -51,10 +54,16 @@ TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheNativePath)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = files.write(GetParam().folder + QStringLiteral("/存档 一.cfg"), "cfg");
 
+    // The player, once the dialog is up: it may take a moment to appear
+    // (on Windows it first looks at the drives).
     Seen seen;
-    QTimer::singleShot(0, [&seen, &file] {
+    QTimer player;
+    player.setInterval(10);
+    QObject::connect(&player, &QTimer::timeout, [&seen, &file, &player] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog)
+            return;
+        player.stop();
         seen.shown = true;
         seen.title = dialog->windowTitle();
         seen.filters = dialog->nameFilters();
@@ -62,6 +71,8 @@ TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheNativePath)
         dialog->selectFile(file);
         static_cast<QDialog *>(dialog)->accept(); // the Open button
     });
+    player.start();
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QtPlatform platform;
     const QString chosen = platform.ShowOpenDialog(QStringLiteral("选择要打开的cfg文件！"),
                                                    QStringLiteral("cfg文件(*.cfg)|*.cfg"),
@@ -74,11 +85,11 @@ TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheNativePath)
     EXPECT_EQ(chosen, QDir::toNativeSeparators(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Folders, OpenDialog,
-        ::testing::Values(DialogCase { "Blanks", QStringLiteral("my game/saved  settings") },
-                          DialogCase { "Chinese", QStringLiteral("游戏/设 置") },
-                          DialogCase { "LongerThan260", longFolder() }),
-        [](const ::testing::TestParamInfo<DialogCase> &info) {
-            return std::string(info.param.name);
-        });
+INSTANTIATE_TEST_SUITE_P(Folders, OpenDialog,
+                         ::testing::Values(DialogCase { "Blanks",
+                                                        QStringLiteral("my game/saved  settings") },
+                                           DialogCase { "Chinese", QStringLiteral("游戏/设 置") },
+                                           DialogCase { "LongerThan260", longFolder() }),
+                         [](const ::testing::TestParamInfo<DialogCase> &info) {
+                             return std::string(info.param.name);
+                         });
