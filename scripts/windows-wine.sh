@@ -90,10 +90,10 @@ wine_launch() {
 
 # --- Driving the real program ----------------------------------------------
 
-# Waits up to 30 s for a window titled exactly $1 and prints its id.
+# Waits up to $2 seconds (30) for a window titled exactly $1 and prints its id.
 wine_wait_window() {
   local title=$1 tries=0 id
-  while [ $tries -lt 150 ]; do
+  while [ $tries -lt $((${2:-30} * 5)) ]; do
     id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -1 || true)
     if [ -n "$id" ]; then
       echo "$id"
@@ -170,7 +170,8 @@ wine_end_to_end() {
   wine_launch "$game" 'C:\game\cfg-editor.exe'
   pid=$!
   local box main dialog
-  box=$(wine_wait_window "$title") || return 1
+  # In an empty prefix Wine first sets the prefix up.
+  box=$(wine_wait_window "$title" 120) || return 1
   wine_check_box_text "$box" "注意~此功能将改变游戏设置数据~请注意备份~" || return 1
   wine_shot "$tag-1-warning" "$box"
   xdotool key --window "$box" Return
