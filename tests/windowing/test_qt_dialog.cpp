@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@ struct Seen
     QString title;
     QStringList filters;
     QString folder;
+    QString complaint;
 };
 
 } // namespace
@@ -55,20 +58,37 @@ TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheNativePath)
     const QString file = files.write(GetParam().folder + QStringLiteral("/存档 一.cfg"), "cfg");
 
     // The player, once the dialog is up: it may take a moment to appear
-    // (on Windows it first looks at the drives).
+    // (on Windows it first looks at the drives). Whatever the dialog says
+    // back (a box that the file is not there) is noted and turned away, and
+    // the dialog is cancelled, so that a fault fails the test, not hangs it.
     Seen seen;
     QTimer player;
     player.setInterval(10);
-    QObject::connect(&player, &QTimer::timeout, [&seen, &file, &player] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    int ticks = 0;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        ++ticks;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen.complaint = box->text();
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (dialog && (seen.shown || ticks > 1000)) {
+            dialog->reject();
+            return;
+        }
         if (!dialog)
             return;
-        player.stop();
         seen.shown = true;
         seen.title = dialog->windowTitle();
         seen.filters = dialog->nameFilters();
         seen.folder = dialog->directory().absolutePath();
-        dialog->selectFile(file);
+        // Typed in whole, as a player may: picking it from the list would
+        // wait for the dialog to have read the folder.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(file);
         static_cast<QDialog *>(dialog)->accept(); // the Open button
     });
     player.start();
@@ -79,6 +99,7 @@ TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheNativePath)
                                                    QDir::toNativeSeparators(folder));
 
     ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.complaint, QString());
     EXPECT_EQ(seen.title, QStringLiteral("选择要打开的cfg文件！"));
     EXPECT_EQ(seen.filters, QStringList { QStringLiteral("cfg文件(*.cfg)") });
     EXPECT_EQ(QFileInfo(seen.folder), QFileInfo(folder));
