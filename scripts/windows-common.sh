@@ -67,7 +67,10 @@ windows_apt() {
   if [ ! -s "$dir/sources.list" ]; then
     # shellcheck disable=SC1091
     local codename; codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-    echo "deb-src http://deb.debian.org/debian $codename main" >"$dir/sources.list"
+    local signed=
+    [ -f /usr/share/keyrings/debian-archive-keyring.gpg ] &&
+      signed=" [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]"
+    echo "deb-src$signed http://deb.debian.org/debian $codename main" >"$dir/sources.list"
   fi
   apt-get -o Dir::Etc::SourceList="$dir/sources.list" \
           -o Dir::Etc::SourceParts="$dir/sources.list.d" \

@@ -122,18 +122,21 @@ wine_shot() {
 }
 
 # Copies a message box's title and text with Ctrl+C, as Windows offers,
-# and checks that they hold $2.
+# and checks that they hold each of the texts after the window id.
 wine_check_box_text() {
-  local id=$1 expected=$2 copied
+  local id=$1 copied expected
+  shift
   xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   printf '' | xclip -selection clipboard
   xdotool key --window "$id" ctrl+c
   sleep 0.5
   copied=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
-  if [[ "$copied" != *"$expected"* ]]; then
-    echo "the box shows '$copied', not '$expected'" >&2
-    return 1
-  fi
+  for expected in "$@"; do
+    if [[ "$copied" != *"$expected"* ]]; then
+      echo "the box shows '$copied', without '$expected'" >&2
+      return 1
+    fi
+  done
 }
 
 # The file's bytes, one decimal number each, in file order.
@@ -172,7 +175,7 @@ wine_end_to_end() {
   local box main dialog
   # In an empty prefix Wine first sets the prefix up.
   box=$(wine_wait_window "$title" 120) || return 1
-  wine_check_box_text "$box" "注意~此功能将改变游戏设置数据~请注意备份~" || return 1
+  wine_check_box_text "$box" "$title" "注意~此功能将改变游戏设置数据~请注意备份~" || return 1
   wine_shot "$tag-1-warning" "$box"
   xdotool key --window "$box" Return
   dialog=$(wine_wait_window "选择要打开的cfg文件！") || return 1
@@ -191,7 +194,7 @@ wine_end_to_end() {
   box=$(wine_wait_window "$title") || return 1
   xdotool key --window "$box" Return
   box=$(wine_wait_window "凸 -_- 凸") || return 1
-  wine_check_box_text "$box" "程序已经运行！" || return 1
+  wine_check_box_text "$box" "凸 -_- 凸" "程序已经运行！" || return 1
   wine_shot "$tag-4-second-copy" "$box"
   xdotool key --window "$box" Return
   wait "$second" || { echo "the second copy ended with $?" >&2; return 1; }
@@ -217,7 +220,7 @@ wine_end_to_end() {
   xdotool type --delay 50 -- "-1"
   wine_click "$main" $save_x $save_y
   box=$(wine_wait_window "保存失败") || return 1
-  wine_check_box_text "$box" "-1" || return 1
+  wine_check_box_text "$box" "保存失败" "“音乐大小”的值“-1”无法保存" "文件没有改动。" || return 1
   wine_shot "$tag-6-refused"
   xdotool key --window "$box" Return
   wine_wait_gone "保存失败" || return 1
