@@ -22,19 +22,8 @@ wine_start() {
     [ -d "$wine_locales/$name" ] || { echo "could not make the locale $name" >&2; return 1; }
   done
 
-  local display=90
-  while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-  done
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-  wine_xvfb_pid=$!
-  export DISPLAY=:$display
-  local tries=0
-  until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -lt 50 ] || { echo "Xvfb did not start" >&2; return 1; }
-    sleep 0.2
-  done
+  wine_display
+  wine_xvfb_pid=$wine_display_pid
   trap wine_stop EXIT
 
   if [ ! -f "$WINEPREFIX/.complete" ]; then
@@ -43,6 +32,23 @@ wine_start() {
     wineserver --wait
     touch "$WINEPREFIX/.complete"
   fi
+}
+
+# Starts an Xvfb of its own on a display it picks itself, and points DISPLAY
+# at it; its process id is then in wine_display_pid. A Wine prefix shares
+# its clipboard with every other prefix on the same display.
+wine_display() {
+  local file tries=0
+  file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
+  wine_display_pid=$!
+  until [ -s "$file" ] && DISPLAY=":$(tr -dc 0-9 <"$file")" xdotool getdisplaygeometry >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ $tries -lt 50 ] || { echo "Xvfb did not start" >&2; rm -f "$file"; return 1; }
+    sleep 0.2
+  done
+  export DISPLAY=:$(tr -dc '0-9' <"$file")
+  rm -f "$file"
 }
 
 wine_stop() {

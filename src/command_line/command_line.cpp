@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -196,6 +197,7 @@ WindowArguments ParseWindowArguments(const QStringList &arguments)
     }
     if (files.isEmpty() || files.first().isEmpty())
         return {};
-    // The window shows a full path, as the dialog gives one.
-    return { QFileInfo(files.first()).absoluteFilePath(), std::nullopt };
+    // The window shows a full path in the system's own form, as the dialog
+    // gives one.
+    return { QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath()), std::nullopt };
 }

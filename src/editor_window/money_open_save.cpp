@@ -6,6 +6,7 @@
 #include "settings_file/cfg_error.h"
 #include "windowing/native.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -196,7 +197,8 @@ QString draggedFile(const QMimeData *data)
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
-    return urls.first().toLocalFile();
+    // In the system's own form, as the dialog gives it.
+    return QDir::toNativeSeparators(urls.first().toLocalFile());
 }
 
 } // namespace

@@ -93,7 +93,14 @@ Result runEditor(const QStringList &arguments, bool display = false)
     program.start(QStringLiteral(CFG_EDITOR_EXECUTABLE), arguments);
     EXPECT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().data();
-    return { program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError() };
+    Result result { program.exitCode(), program.readAllStandardOutput(),
+                    program.readAllStandardError() };
+#ifdef Q_OS_WIN
+    // Windows' C runtime ends each line of a text stream with CR LF.
+    result.out.replace("\r\n", "\n");
+    result.err.replace("\r\n", "\n");
+#endif
+    return result;
 }
 
 struct CommandRun
@@ -479,10 +486,15 @@ TEST(WindowArguments, AFileOpensByItsFullPath)
     const Case cases[] = {
         { "NoFile", { program }, {}, std::nullopt },
         { "EmptyFile", { program, "" }, {}, std::nullopt },
-        { "FullPath", { program, "/games/x/game.cfg" }, "/games/x/game.cfg", std::nullopt },
+        // In the system's own form, as the dialog gives it: on Windows with
+        // the drive and backslashes.
+        { "FullPath",
+          { program, "/games/x/game.cfg" },
+          QDir::toNativeSeparators(QFileInfo("/games/x/game.cfg").absoluteFilePath()),
+          std::nullopt },
         { "RelativePath",
           { program, "game.cfg" },
-          QDir::current().absoluteFilePath("game.cfg"),
+          QDir::toNativeSeparators(QDir::current().absoluteFilePath("game.cfg")),
           std::nullopt },
         { "TwoFiles", { program, "a.cfg", "b.cfg" }, {}, 2 },
         { "UnknownOption", { program, "--frobnicate" }, {}, 2 },

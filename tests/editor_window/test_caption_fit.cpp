@@ -6,6 +6,7 @@
 #include "editor_window/editor_fixture.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -133,6 +134,18 @@ const std::set<QString> TooWideInEnglish = {
     QStringLiteral("Check5"), // "VBlank   (Recommended to Close)" in 177 with its box
 };
 
+// Why the layout's metrics cannot be had here, or nothing. On Windows they
+// come from the system's own fonts (Segoe UI and Microsoft YaHei); Wine has
+// neither, and its stand-ins are of other sizes.
+std::string interfaceFontsMissing()
+{
+#ifdef Q_OS_WIN
+    if (!QFontDatabase::hasFamily(QStringLiteral("Microsoft YaHei")))
+        return "Windows' own fonts are missing (as under Wine): nothing to measure";
+#endif
+    return {};
+}
+
 struct FitCase
 {
     const char *name;
@@ -170,6 +183,8 @@ struct CaptionFit : ::testing::TestWithParam<FitCase>
 
 TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsTooltip)
 {
+    if (const std::string why = interfaceFontsMissing(); !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_TRUE(editor.start(files.write("game.cfg", patternedCfg(300))));
     GetParam().steps(editor);
 
@@ -213,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, ::testing::ValuesIn(FitCases),
 // "鼠标1-10" would not fit its 49 pixels.
 TEST(InterfaceFont, EveryWindowUsesItAtTheMetricsTheLayoutWasDrawnFor)
 {
+    if (const std::string why = interfaceFontsMissing(); !why.empty())
+        GTEST_SKIP() << why;
     Editor editor;
     const QFont font = editor.window.label("Label7").font();
     EXPECT_EQ(font, QApplication::font());

@@ -5,6 +5,7 @@
 #include "editor_window/editor_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -124,8 +125,9 @@ TEST(Drop, ADroppedFileOpensAsIfPickedAndSaveWritesIt)
     const auto data = dragOf({ QUrl::fromLocalFile(dropped) });
     ASSERT_TRUE(dragAndDrop(editor.window, *data));
 
-    EXPECT_EQ(editor.window.CfgPath(), dropped);
-    EXPECT_EQ(editor.shownPath(), dropped);
+    // In the system's own form, as the dialog gives it.
+    EXPECT_EQ(editor.window.CfgPath(), QDir::toNativeSeparators(dropped));
+    EXPECT_EQ(editor.shownPath(), QDir::toNativeSeparators(dropped));
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("7"));
     EXPECT_EQ(editor.platform.callsOf(Kind::OpenDialog).size(), 1u); // only the start-up one
     editor.text("Text9").setText(QStringLiteral("8"));
@@ -147,7 +149,7 @@ TEST(Drop, AFileDroppedOnATextBoxOpensTheFile)
     const auto data = dragOf({ QUrl::fromLocalFile(dropped) });
     ASSERT_TRUE(dragAndDrop(editor.text("Text10"), *data));
 
-    EXPECT_EQ(editor.window.CfgPath(), dropped);
+    EXPECT_EQ(editor.window.CfgPath(), QDir::toNativeSeparators(dropped));
     EXPECT_EQ(editor.text("Text10").Text(), QString::number(quint8(withMusic(7)[40])));
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("7"));
 }
