@@ -76,7 +76,7 @@ wine_use_locale() {
   else
     export LOCPATH=$wine_locales
   fi
-  export LANG=$locale LC_ALL=$locale
+  { export LANG=$locale LC_ALL=$locale; } 2>/dev/null # the shell itself may lack the locale
 }
 
 # Runs a command with Wine's environment for a locale.
