@@ -389,13 +389,6 @@ class CommandLine : public ::testing::TestWithParam<CommandRun>
 TEST_P(CommandLine, PrintsExitsAndLeavesTheFile)
 {
     const CommandRun &c = GetParam();
-#ifdef Q_OS_WIN
-    // Under Wine a windowed run of the program started through QProcess's
-    // pipes does not end (started from cmd it ends at once); the same
-    // arguments are refused in-process by WindowArguments below.
-    if (c.display)
-        GTEST_SKIP() << "a windowed run through pipes does not end under Wine";
-#endif
     TempFiles files;
     const QString file = files.path("game.cfg");
     if (c.before)
