@@ -13,6 +13,7 @@ int main(int argc, char **argv)
 {
     // The commands for scripts end here, before anything needs a display,
     // and claim no copy: they run beside an open window.
+    Native::UseParentConsole();
     if (const std::optional<int> status = RunCommandLine(argc, argv, Native::FlushToDevice))
         return *status;
 

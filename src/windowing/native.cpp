@@ -13,6 +13,7 @@
 #include <io.h>
 #include <sddl.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,27 @@ QString FlushToDevice(QFileDevice &file)
     if (!FlushFileBuffers(reinterpret_cast<HANDLE>(handle)))
         return qt_error_string(int(GetLastError()));
     return {};
+}
+
+void UseParentConsole()
+{
+    // A windowed program starts without a console. Started from one, it
+    // writes there; output already sent to a file or a pipe stays there.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    const struct
+    {
+        DWORD handle;
+        FILE *stream;
+    } Streams[] = { { STD_OUTPUT_HANDLE, stdout }, { STD_ERROR_HANDLE, stderr } };
+    for (const auto &stream : Streams) {
+        const HANDLE current = GetStdHandle(stream.handle);
+        if (current == nullptr || current == INVALID_HANDLE_VALUE
+            || GetFileType(current) == FILE_TYPE_UNKNOWN) {
+            if (std::freopen("CONOUT$", "w", stream.stream))
+                std::setvbuf(stream.stream, nullptr, _IONBF, 0);
+        }
+    }
 }
 
 // The system's own message font: 9 points (12 pixels at 96 dots per inch,
@@ -263,6 +285,11 @@ QString FlushToDevice(QFileDevice &file)
         result = ::fsync(file.handle());
     } while (result != 0 && errno == EINTR);
     return result == 0 ? QString() : qt_error_string(errno);
+}
+
+void UseParentConsole()
+{
+    // A program here always has the streams it was started with.
 }
 
 // Without a desktop theme Qt picks DejaVu Sans, which has no Chinese glyphs

@@ -32,6 +32,12 @@ SingleCopyClaim ClaimSingleCopy();
 // FlushToDevice.
 QString FlushToDevice(QFileDevice &file);
 
+// Lets the commands for scripts print where they were started: a program
+// built for the window has no console on Windows, so it attaches to its
+// parent's, if it has one. Standard output and error sent elsewhere stay as
+// they are. Nothing to do on other systems.
+void UseParentConsole();
+
 // The user-interface font every window of the program uses. The layout is
 // fixed in pixels and was drawn for a 12-pixel em whose Latin digits are
 // about half as wide as a Chinese character: at those metrics "鼠标1-10"
