@@ -9,8 +9,8 @@
 // belong to "nobody"; where these are missing the cases are skipped, with
 // the reason.
 
+#include "support/copy_of_the_program.h"
 #include "windowing/native.h"
-#include "windowing/qt_platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,10 +85,7 @@ std::string enterStandInHome(const char *standIn)
     return {};
 }
 
-// The copy does what main() and the Load handler do, with the player's part
-// read from its input: it claims first thing and prints the claim, waits in
-// its "warning box" until it reads "go", then prints the answer of the
-// previous-instance test and holds its claim until its input closes.
+// A copy given a stand-in home enters it, then plays the program.
 [[maybe_unused]] const bool probeRan = [] {
     const char *standIn = std::getenv(ProbeHome);
     if (!standIn)
@@ -98,23 +95,7 @@ std::string enterStandInHome(const char *standIn)
         std::cout << NoNamespace << ": " << why << std::endl;
         std::_Exit(0);
     }
-    switch (Native::ClaimSingleCopy()) {
-    case Native::SingleCopyClaim::Claimed:
-        std::cout << "Claimed" << std::endl;
-        break;
-    case Native::SingleCopyClaim::HeldByAnotherCopy:
-        std::cout << "HeldByAnotherCopy" << std::endl;
-        break;
-    case Native::SingleCopyClaim::Unavailable:
-        std::cout << "Unavailable" << std::endl;
-        break;
-    }
-    std::string line;
-    while (std::getline(std::cin, line) && line != "go") { }
-    QtPlatform platform;
-    std::cout << (platform.PrevInstance() ? "told" : "goes on") << std::endl;
-    while (std::getline(std::cin, line)) { }
-    std::_Exit(0);
+    PlayTheProgram();
 }();
 
 const QString Claimed = QStringLiteral("Claimed");
@@ -127,47 +108,13 @@ const QString GoesOn = QStringLiteral("goes on");
 const QString ClaimFolder = QStringLiteral(".cache/cfg-editor/single-copy");
 const QString ClaimFile = QStringLiteral(".cache/cfg-editor/single-copy/lock");
 
-// One copy of the program, started at once.
-class Copy
+// One copy of the program in the stand-in home, started at once.
+class Copy : public CopyOfTheProgram
 {
 public:
-    Copy(const QString &home, QProcessEnvironment environment)
-    {
-        environment.insert(QString::fromLatin1(ProbeHome), home);
-        process_.setProcessEnvironment(environment);
-        process_.start(QCoreApplication::applicationFilePath(), {});
-    }
-    ~Copy()
-    {
-        process_.closeWriteChannel();
-        if (!process_.waitForFinished(10000))
-            kill();
-    }
-
-    // The claim it made when it started (it is then "showing its warning").
-    QString claim() { return line(); }
-    // The player dismisses its warning: the answer of its previous-instance
-    // test, "told" or "goes on".
-    QString dismissWarning()
-    {
-        process_.write("go\n");
-        return line();
-    }
-    // Ends it the way a crash does: it has no chance to give anything back.
-    void kill()
-    {
-        process_.kill();
-        process_.waitForFinished(10000);
-    }
-
-private:
-    QString line()
-    {
-        while (!process_.canReadLine() && process_.waitForReadyRead(10000)) { }
-        return QString::fromUtf8(process_.readLine()).trimmed();
-    }
-
-    QProcess process_;
+    Copy(const QString &home, const QProcessEnvironment &environment)
+        : CopyOfTheProgram(ProbeHome, home, environment)
+    { }
 };
 
 // Why no copy can be given a home of its own here; empty when one can.

@@ -4,8 +4,7 @@
 // at the same time; scripts/test-windows runs them in a Wine prefix of its
 // own.
 
-#include "windowing/native.h"
-#include "windowing/qt_platform.h"
+#include "support/copy_of_the_program.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -25,30 +24,10 @@ namespace {
 // main, so no test framework runs in it).
 const char *const Probe = "CFG_SINGLE_COPY_PROBE";
 
-// The copy does what main() and the Load handler do, with the player's part
-// read from its input: it claims first thing and prints the claim, waits in
-// its "warning box" until it reads "go", then prints the answer of the
-// previous-instance test and holds its claim until its input closes.
 [[maybe_unused]] const bool probeRan = [] {
     if (!std::getenv(Probe))
         return false;
-    switch (Native::ClaimSingleCopy()) {
-    case Native::SingleCopyClaim::Claimed:
-        std::cout << "Claimed" << std::endl;
-        break;
-    case Native::SingleCopyClaim::HeldByAnotherCopy:
-        std::cout << "HeldByAnotherCopy" << std::endl;
-        break;
-    case Native::SingleCopyClaim::Unavailable:
-        std::cout << "Unavailable" << std::endl;
-        break;
-    }
-    std::string line;
-    while (std::getline(std::cin, line) && line != "go") { }
-    QtPlatform platform;
-    std::cout << (platform.PrevInstance() ? "told" : "goes on") << std::endl;
-    while (std::getline(std::cin, line)) { }
-    std::_Exit(0);
+    PlayTheProgram();
 }();
 
 const QString Claimed = QStringLiteral("Claimed");
@@ -56,50 +35,12 @@ const QString Held = QStringLiteral("HeldByAnotherCopy");
 const QString Told = QStringLiteral("told");
 const QString GoesOn = QStringLiteral("goes on");
 
-class Copy
+class Copy : public CopyOfTheProgram
 {
 public:
-    explicit Copy(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
-    {
-        environment.insert(QString::fromLatin1(Probe), QStringLiteral("1"));
-        process_.setProcessEnvironment(environment);
-        process_.start(QCoreApplication::applicationFilePath(), {});
-    }
-    ~Copy()
-    {
-        process_.closeWriteChannel();
-        if (!process_.waitForFinished(10000))
-            kill();
-    }
-
-    QString claim() { return line(); }
-    QString dismissWarning()
-    {
-        process_.write("go\n");
-        return line();
-    }
-    // Ends it the way a crash does (TerminateProcess): it has no chance to
-    // give anything back.
-    void kill()
-    {
-        process_.kill();
-        process_.waitForFinished(10000);
-    }
-    // Ends it as the program ends when the window closes.
-    void close()
-    {
-        process_.closeWriteChannel();
-        process_.waitForFinished(10000);
-    }
-
-private:
-    QString line()
-    {
-        while (!process_.canReadLine() && process_.waitForReadyRead(10000)) { }
-        return QString::fromUtf8(process_.readLine()).trimmed();
-    }
-
-    QProcess process_;
+    explicit Copy(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+        : CopyOfTheProgram(Probe, QStringLiteral("1"), environment)
+    { }
 };
 
 // A copy's environment with the variables that name the user and their

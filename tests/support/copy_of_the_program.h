@@ -1,0 +1,91 @@
+#pragma once
+
+#include "windowing/native.h"
+#include "windowing/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+// The single-copy tests start copies of their own test binary to play
+// copies of the program; a variable in the copy's environment tells it so,
+// and it runs PlayTheProgram() before main.
+
+// What a copy does, with the player's part read from its input: as main()
+// does, it claims first thing and prints the claim, waits in its "warning
+// box" until it reads "go", then prints the answer of the previous-instance
+// test and holds its claim until its input closes.
+[[noreturn]] inline void PlayTheProgram()
+{
+    switch (Native::ClaimSingleCopy()) {
+    case Native::SingleCopyClaim::Claimed:
+        std::cout << "Claimed" << std::endl;
+        break;
+    case Native::SingleCopyClaim::HeldByAnotherCopy:
+        std::cout << "HeldByAnotherCopy" << std::endl;
+        break;
+    case Native::SingleCopyClaim::Unavailable:
+        std::cout << "Unavailable" << std::endl;
+        break;
+    }
+    std::string line;
+    while (std::getline(std::cin, line) && line != "go") { }
+    QtPlatform platform;
+    std::cout << (platform.PrevInstance() ? "told" : "goes on") << std::endl;
+    while (std::getline(std::cin, line)) { }
+    std::_Exit(0);
+}
+
+// One copy, started at once with variable set to value in its environment.
+class CopyOfTheProgram
+{
+public:
+    CopyOfTheProgram(const char *variable, const QString &value, QProcessEnvironment environment)
+    {
+        environment.insert(QString::fromLatin1(variable), value);
+        process_.setProcessEnvironment(environment);
+        process_.start(QCoreApplication::applicationFilePath(), {});
+    }
+    ~CopyOfTheProgram()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000))
+            kill();
+    }
+
+    // The claim it made when it started (it is then "showing its warning").
+    QString claim() { return line(); }
+    // The player dismisses its warning: the answer of its previous-instance
+    // test, "told" or "goes on".
+    QString dismissWarning()
+    {
+        process_.write("go\n");
+        return line();
+    }
+    // Ends it the way a crash does: it has no chance to give anything back.
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+    // Ends it as the program ends when the window closes.
+    void close()
+    {
+        process_.closeWriteChannel();
+        process_.waitForFinished(10000);
+    }
+
+private:
+    QString line()
+    {
+        while (!process_.canReadLine() && process_.waitForReadyRead(10000)) { }
+        return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+
+    QProcess process_;
+};
