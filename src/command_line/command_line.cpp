@@ -98,6 +98,11 @@ void tellError(const QString &message)
     err << ProgramName << ": " << message << '\n';
 }
 
+void tellParseError(const QCommandLineParser &parser)
+{
+    tellError(parser.errorText() + QStringLiteral(" (cfg-editor --help lists the options)"));
+}
+
 QString theFile(const QCommandLineParser &parser)
 {
     const QStringList files = parser.positionalArguments();
@@ -164,7 +169,7 @@ std::optional<int> RunCommandLine(int &argc, char **argv, const FlushToDevice &f
     QCommandLineParser parser;
     describe(parser, options);
     if (!parser.parse(QCoreApplication::arguments())) {
-        tellError(parser.errorText() + QStringLiteral(" (cfg-editor --help lists the options)"));
+        tellParseError(parser);
         return ExitStatus::BadArguments;
     }
     try {
@@ -172,11 +177,8 @@ std::optional<int> RunCommandLine(int &argc, char **argv, const FlushToDevice &f
     } catch (const CommandLineError &error) {
         tellError(error.message());
         return error.status();
-    } catch (const CfgError &error) {
-        tellError(error.description());
-        return ExitStatus::FileProblem;
     } catch (const std::exception &error) {
-        tellError(QString::fromUtf8(error.what()));
+        tellError(ErrorDescription(error));
         return ExitStatus::FileProblem;
     }
 }
@@ -187,7 +189,7 @@ WindowArguments ParseWindowArguments(const QStringList &arguments)
     QCommandLineParser parser;
     describe(parser, options);
     if (!parser.parse(arguments)) {
-        tellError(parser.errorText() + QStringLiteral(" (cfg-editor --help lists the options)"));
+        tellParseError(parser);
         return { {}, ExitStatus::BadArguments };
     }
     const QStringList files = parser.positionalArguments();

@@ -50,3 +50,10 @@ QString CfgError::description() const
 {
     return detail_.isEmpty() ? title() : title() + QLatin1Char('\n') + detail_;
 }
+
+QString ErrorDescription(const std::exception &error)
+{
+    if (const auto *cfgError = dynamic_cast<const CfgError *>(&error))
+        return cfgError->description();
+    return QString::fromUtf8(error.what());
+}

@@ -36,3 +36,8 @@ private:
 // The standing number and name of each kind, as the error box shows them.
 int CfgErrorNumber(CfgErrorKind kind);
 QString CfgErrorName(CfgErrorKind kind);
+
+// What an error says to the player: a CfgError's description, or any other
+// exception's text. The program's own texts are UTF-8, whatever the system's
+// code page.
+QString ErrorDescription(const std::exception &error);

@@ -55,13 +55,6 @@ void Platform::markEnded(int exitCode)
         Quit(exitCode);
 }
 
-QString UnhandledErrorText(const std::exception &error)
-{
-    if (const auto *cfgError = dynamic_cast<const CfgError *>(&error))
-        return cfgError->description();
-    return QString::fromUtf8(error.what());
-}
-
 bool RunHandler(Platform &platform, const std::function<void()> &handler)
 {
     if (platform.HasEnded())
@@ -74,7 +67,7 @@ bool RunHandler(Platform &platform, const std::function<void()> &handler)
         platform.markEnded(ended.exitCode);
         return false;
     } catch (const std::exception &error) {
-        unhandled = UnhandledErrorText(error);
+        unhandled = ErrorDescription(error);
     }
     if (platform.beginEnding(1)) {
         platform.ReportUnhandledError(unhandled);

@@ -95,10 +95,6 @@ private:
 // program has ended no handler runs again. Returns false when it has ended.
 bool RunHandler(Platform &platform, const std::function<void()> &handler);
 
-// The text an escaping exception shows in the report. The program's own
-// descriptions are UTF-8, whatever the system's code page.
-QString UnhandledErrorText(const std::exception &error);
-
 // The open-file dialog component of the window: its properties are set
 // first, ShowOpen asks the platform, FileName holds the answer.
 class CommonDialog
