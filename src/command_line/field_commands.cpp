@@ -150,8 +150,7 @@ void PrintFields(const QString &path, PrintFormat format, QTextStream &out)
         if (format == PrintFormat::Json)
             json.insert(nameOf(row), isSwitch ? int(value.state) : value.text.toInt());
         else
-            out << nameOf(row) << '=' << (isSwitch ? QString::number(value.state) : value.text)
-                << '\n';
+            out << nameOf(row) << '=' << FieldText(row, value) << '\n';
     }
     if (format == PrintFormat::Json)
         out << QJsonDocument(json).toJson(QJsonDocument::Compact) << '\n';

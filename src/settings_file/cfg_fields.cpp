@@ -219,9 +219,7 @@ FieldValue DecodeField(const CfgImage &image, int row)
     return FieldValue::number(QString::number(value));
 }
 
-// What the encode parses: a number field's text, a check field's state in
-// digits.
-static QString fieldText(int row, const FieldValue &value)
+QString FieldText(int row, const FieldValue &value)
 {
     return CfgFields.at(std::size_t(row)).kind == FieldKind::Check ? QString::number(value.state)
                                                                    : value.text;
@@ -230,7 +228,7 @@ static QString fieldText(int row, const FieldValue &value)
 FieldBytes EncodeFieldBytes(const CfgImage &image, int row, const FieldValue &input)
 {
     const CfgField &field = CfgFields.at(std::size_t(row));
-    const qint32 value = RoundToLong(ParseNumber(fieldText(row, input)));
+    const qint32 value = RoundToLong(ParseNumber(FieldText(row, input)));
 
     FieldBytes bytes { row, image.byte(field.offset), 0 };
     if (field.width == 2)
@@ -255,7 +253,7 @@ void EncodeField(CfgImage &image, int row, const FieldValue &input)
 }
 
 FieldEncodeError::FieldEncodeError(int row, const FieldValue &value, const CfgError &cause)
-    : CfgError(cause.kind(), cause.detail()), row_(row), shownValue_(fieldText(row, value))
+    : CfgError(cause.kind(), cause.detail()), row_(row), shownValue_(FieldText(row, value))
 { }
 
 void EncodeFields(CfgImage &image, const std::function<FieldValue(int row)> &readRow)

@@ -88,6 +88,9 @@ double ParseNumber(QStringView text);
 qint32 RoundToLong(double number);
 
 FieldValue DecodeField(const CfgImage &image, int row);
+// A field's value as text: a number field's text, a check field's state in
+// digits. It is what the encode parses.
+QString FieldText(int row, const FieldValue &value);
 // Computes a field's bytes without touching the image, so that a save can
 // encode all sixteen fields before it changes any of them.
 FieldBytes EncodeFieldBytes(const CfgImage &image, int row, const FieldValue &input);
