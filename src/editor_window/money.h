@@ -134,6 +134,8 @@ private:
     // when that fails, asks whether to save without one.
     bool backedUpBeforeFirstSave();
     void notSaved(const CfgError &error);
+    // What the file on disk now holds is the image: the next save's reference.
+    void rememberFileOnDisk();
 
     QString timeLimitProblem() const;
 

@@ -137,12 +137,17 @@ bool Money::saveImage()
         rethrowUnless(error, CfgErrorKind::FileError);
         // What a failed store left on disk is the editor's own doing, not
         // another program's: the next save does not ask about it.
-        loaded_.onDisk = CfgDiskReference(StampCfgFile(CfgPath()), CfgData());
+        rememberFileOnDisk();
         notSaved(error);
         return false;
     }
-    loaded_.onDisk = CfgDiskReference(StampCfgFile(CfgPath()), CfgData());
+    rememberFileOnDisk();
     return true;
+}
+
+void Money::rememberFileOnDisk()
+{
+    loaded_.onDisk = CfgDiskReference(StampCfgFile(CfgPath()), CfgData());
 }
 
 bool Money::mayOverwrite()
