@@ -37,19 +37,30 @@ QTestEventList key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier
 
 const QTestEventList paste = key(Qt::Key_V, Qt::ControlModifier);
 
+// A box with a typing limit and a text the program set, then what the
+// player types or pastes into it.
+struct TypingRow
+{
+    const char *what;
+    int limit;
+    QString setByProgram;
+    QTestEventList input;
+    QString expected;
+};
+
+void play(TextBox &box, TypingRow &row)
+{
+    box.setTypingLimit(row.limit);
+    box.setText_(row.setByProgram);
+    row.input.simulate(&box);
+}
+
 } // namespace
 
 TEST(TextBoxTest, TypingLimitHoldsThePlayerButNotTheProgram)
 {
     QApplication::clipboard()->setText(QStringLiteral("98765"));
-    struct
-    {
-        const char *what;
-        int limit;
-        QString setByProgram;
-        QTestEventList input;
-        QString expected;
-    } rows[] = {
+    TypingRow rows[] = {
         { "one character", 1, {}, typed("12"), "1" },
         { "two characters", 2, {}, typed("123"), "12" },
         { "three characters", 3, {}, typed("1000"), "100" },
@@ -70,11 +81,9 @@ TEST(TextBoxTest, TypingLimitHoldsThePlayerButNotTheProgram)
                   + key(Qt::Key_Delete) + typed("9"),
           "95" },
     };
-    for (auto &row : rows) {
+    for (TypingRow &row : rows) {
         TextBox box;
-        box.setTypingLimit(row.limit);
-        box.setText_(row.setByProgram);
-        row.input.simulate(&box);
+        play(box, row);
         EXPECT_EQ(box.Text(), row.expected) << row.what;
         EXPECT_EQ(box.typingLimit(), row.limit) << row.what;
     }
@@ -97,14 +106,7 @@ TEST(TextBoxTest, TextsLongerThanQtsDefaultLimit)
 {
     const QString longText = QString(40000 - 4, QLatin1Char('0')) + QStringLiteral("1920");
     QApplication::clipboard()->setText(longText);
-    struct
-    {
-        const char *what;
-        int limit;
-        QString setByProgram;
-        QTestEventList input;
-        QString expected;
-    } rows[] = {
+    TypingRow rows[] = {
         { "pasted without a limit", 0, {}, paste, longText },
         { "pasted after typing", 0, {}, typed("7") + paste, QLatin1Char('7') + longText },
         { "typed on after the paste", 0, {}, paste + typed("5"), longText + QLatin1Char('5') },
@@ -113,11 +115,9 @@ TEST(TextBoxTest, TextsLongerThanQtsDefaultLimit)
         { "set with a limit", 3, longText, {}, longText },
         { "set with a limit, then typed on", 3, longText, typed("5"), longText },
     };
-    for (auto &row : rows) {
+    for (TypingRow &row : rows) {
         TextBox box;
-        box.setTypingLimit(row.limit);
-        box.setText_(row.setByProgram);
-        row.input.simulate(&box);
+        play(box, row);
         EXPECT_EQ(box.Text().size(), row.expected.size()) << row.what;
         EXPECT_TRUE(box.Text() == row.expected) << row.what;
     }
