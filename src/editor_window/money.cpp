@@ -33,7 +33,14 @@ QString Money::key(const char *name, int index)
     return index == ControlRef::NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
 }
 
-QWidget &Money::control(const char *name, int index) const
+QWidget &Money::control(const char *name, int index)
+{
+    if (!leftoversBuilt_ && !controls_.contains(key(name, index)))
+        buildLeftovers();
+    return builtControl(name, index);
+}
+
+QWidget &Money::builtControl(const char *name, int index) const
 {
     QWidget *found = controls_.value(key(name, index));
     if (!found) {
@@ -58,32 +65,32 @@ Kind &as(QWidget &widget)
 
 } // namespace
 
-TextBox &Money::textBox(const char *name, int index) const
+TextBox &Money::textBox(const char *name, int index)
 {
     return as<TextBox>(control(name, index));
 }
 
-CheckBox &Money::checkBox(const char *name, int index) const
+CheckBox &Money::checkBox(const char *name, int index)
 {
     return as<CheckBox>(control(name, index));
 }
 
-OptionButton &Money::optionButton(const char *name, int index) const
+OptionButton &Money::optionButton(const char *name, int index)
 {
     return as<OptionButton>(control(name, index));
 }
 
-QLabel &Money::label(const char *name, int index) const
+QLabel &Money::label(const char *name, int index)
 {
     return as<QLabel>(control(name, index));
 }
 
-QGroupBox &Money::frame(const char *name, int index) const
+QGroupBox &Money::frame(const char *name, int index)
 {
     return as<QGroupBox>(control(name, index));
 }
 
-QPushButton &Money::commandButton(const char *name) const
+QPushButton &Money::commandButton(const char *name)
 {
     return as<QPushButton>(control(name));
 }
@@ -94,7 +101,7 @@ void Money::setCaption(QWidget &control, const QString &caption)
         as<QAbstractButton>(control); // raises for a kind without one
 }
 
-QString Money::caption(const char *name, int index) const
+QString Money::caption(const char *name, int index)
 {
     QWidget &widget = control(name, index);
     if (auto *labelWidget = qobject_cast<QLabel *>(&widget))
@@ -104,8 +111,9 @@ QString Money::caption(const char *name, int index) const
     return as<QAbstractButton>(widget).text();
 }
 
-QStringList Money::controlNamesInTabOrder() const
+QStringList Money::controlNamesInTabOrder()
 {
+    buildLeftovers();
     QStringList names;
     for (const QWidget *widget : tabOrder_)
         names << widget->objectName();
@@ -153,6 +161,15 @@ void Money::connectHandlers()
             [this] { handle(&Money::Check1_Click); });
     connect(&Timer1, &QTimer::timeout, this, [this] { handle(&Money::Timer1_Timer); });
     connect(&Timer2, &QTimer::timeout, this, [this] { handle(&Money::Timer2_Timer); });
+}
+
+bool Money::event(QEvent *event)
+{
+    // Once the player has the window in front of them, the leftovers out of
+    // sight are built.
+    if (event->type() == QEvent::Paint && !leftoversBuilt_)
+        QTimer::singleShot(0, this, &Money::buildLeftovers);
+    return QWidget::event(event);
 }
 
 void Money::showEvent(QShowEvent *event)

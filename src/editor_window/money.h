@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -39,22 +40,29 @@ public:
     const QTimer &timer2() const { return Timer2; }
 
     // A control by name, and an element of a control array by name and
-    // index; one that does not exist is the missing-element error.
-    QWidget &control(const char *name, int index = ControlRef::NoIndex) const;
-    QWidget &control(const ControlRef &ref) const { return control(ref.name, ref.index); }
-    TextBox &textBox(const char *name, int index = ControlRef::NoIndex) const;
-    CheckBox &checkBox(const char *name, int index = ControlRef::NoIndex) const;
-    OptionButton &optionButton(const char *name, int index = ControlRef::NoIndex) const;
-    QLabel &label(const char *name, int index = ControlRef::NoIndex) const;
-    QGroupBox &frame(const char *name, int index = ControlRef::NoIndex) const;
-    QPushButton &commandButton(const char *name) const;
+    // index; one that does not exist is the missing-element error. Asking
+    // for a leftover below the window builds the leftovers first.
+    QWidget &control(const char *name, int index = ControlRef::NoIndex);
+    QWidget &control(const ControlRef &ref) { return control(ref.name, ref.index); }
+    TextBox &textBox(const char *name, int index = ControlRef::NoIndex);
+    CheckBox &checkBox(const char *name, int index = ControlRef::NoIndex);
+    OptionButton &optionButton(const char *name, int index = ControlRef::NoIndex);
+    QLabel &label(const char *name, int index = ControlRef::NoIndex);
+    QGroupBox &frame(const char *name, int index = ControlRef::NoIndex);
+    QPushButton &commandButton(const char *name);
 
     // The caption of a label, frame, check box, option or command button.
-    QString caption(const char *name, int index = ControlRef::NoIndex) const;
+    QString caption(const char *name, int index = ControlRef::NoIndex);
 
     // Every control's name as the window knows it ("Text1", "JJJ(0)"), in tab
     // order.
-    QStringList controlNamesInTabOrder() const;
+    QStringList controlNamesInTabOrder();
+
+    // The controls left over from the mission editor, out of sight below the
+    // window, that no handler reads or writes. The window builds them right
+    // after its first paint, so that it is shown without waiting for them;
+    // this builds them at once, if they are not built yet.
+    void buildLeftovers();
 
     // The event handlers. The platform calls them through RunHandler. Load
     // opens fileToOpen, when one is given, in place of asking the dialog.
@@ -68,6 +76,7 @@ public:
     void Timer2_Timer();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // A settings file dropped onto the window opens as if picked in the dialog.
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -110,7 +119,11 @@ private:
     };
 
     static QString key(const char *name, int index);
-    void buildControls(); // the layout tables
+    enum class Tables { WithTheWindow, Leftovers };
+    void buildControls(); // the layout tables, but for the leftovers
+    void buildTables(Tables which);
+    void chainTabOrder();
+    QWidget &builtControl(const char *name, int index) const;
     void findControls();
     void connectHandlers();
     void nameControlsForScreenReaders();
@@ -150,7 +163,9 @@ private:
     QTimer Timer1;
     QTimer Timer2;
     QHash<QString, QWidget *> controls_;
+    std::vector<std::pair<int, QWidget *>> byTab_; // tab index, control
     QList<QWidget *> tabOrder_;
+    bool leftoversBuilt_ = false;
     Controls ui_;
     bool shownOnce_ = false;
     // The files (as full paths) whose first save in this run is behind them.

@@ -133,23 +133,12 @@ constexpr ControlRow LanguageRows[] = {
 };
 // clang-format on
 
-// Left over from the mission editor, below the bottom edge of the window.
+// Also below the bottom edge, but the handlers read and write them: the box
+// that Timer2 watches, the hidden number and the time limit.
 // clang-format off
-constexpr ControlRow StashRows[] = {
-    { "Label3", NoIndex, Kind::Label, OnWindow, 240, 7920, 5655, 255,
-      "阴影0-5       鼠标1-10     热键1-10     地图缩略图    抖动开关", 91 },
+constexpr ControlRow StashRowsInUse[] = {
     { "Text4", NoIndex, Kind::TextBox, OnWindow, 3840, 8160, 855, 270, "Text4", 33 },
-    { "Text5", NoIndex, Kind::TextBox, OnWindow, 5040, 8160, 855, 270, "Text5", 32 },
-    { "Label4", NoIndex, Kind::Label, OnWindow, 240, 8520, 5655, 255,
-      "HW CURSOR     VBlank       未知数值      音乐大小     音效大小", 90 },
-    { "Text6", NoIndex, Kind::TextBox, OnWindow, 240, 8760, 855, 270, "Text6", 31 },
-    { "Text7", NoIndex, Kind::TextBox, OnWindow, 1440, 8760, 855, 270, "Text7", 30 },
     { "Text8", NoIndex, Kind::TextBox, OnWindow, 2640, 8760, 855, 270, "Text8", 29 },
-    { "Label5", NoIndex, Kind::Label, OnWindow, 240, 9120, 5655, 255,
-      "FX大小        音乐开关     音效开关      FX开关", 89 },
-    { "Text12", NoIndex, Kind::TextBox, OnWindow, 1440, 9360, 855, 270, "Text12", 28 },
-    { "Text13", NoIndex, Kind::TextBox, OnWindow, 2640, 9360, 855, 270, "Text13", 27 },
-    { "Text14", NoIndex, Kind::TextBox, OnWindow, 3840, 9360, 855, 270, "Text14", 26 },
 
     // The time limit.
     { "Frame1", 4, Kind::Frame, OnWindow, 315, 10875, 7215, 690, "时间限制", 54 },
@@ -160,6 +149,27 @@ constexpr ControlRow StashRows[] = {
     { "Option1", 2, Kind::OptionButton, InFrame1(4), 4920, 300, 2190, 240,
       "援军到达(如果有的话)", 55, Disabled },
     { "Label2", 12, Kind::Label, InFrame1(4), 1875, 300, 540, 240, "分钟", 60, Disabled },
+};
+// clang-format on
+
+// Left over from the mission editor, below the bottom edge of the window.
+// Nothing reads or writes them: they are built right after the window's
+// first paint (or when one of them is asked for by name), so that the
+// window is shown without waiting for them.
+// clang-format off
+constexpr ControlRow LeftoverRows[] = {
+    { "Label3", NoIndex, Kind::Label, OnWindow, 240, 7920, 5655, 255,
+      "阴影0-5       鼠标1-10     热键1-10     地图缩略图    抖动开关", 91 },
+    { "Text5", NoIndex, Kind::TextBox, OnWindow, 5040, 8160, 855, 270, "Text5", 32 },
+    { "Label4", NoIndex, Kind::Label, OnWindow, 240, 8520, 5655, 255,
+      "HW CURSOR     VBlank       未知数值      音乐大小     音效大小", 90 },
+    { "Text6", NoIndex, Kind::TextBox, OnWindow, 240, 8760, 855, 270, "Text6", 31 },
+    { "Text7", NoIndex, Kind::TextBox, OnWindow, 1440, 8760, 855, 270, "Text7", 30 },
+    { "Label5", NoIndex, Kind::Label, OnWindow, 240, 9120, 5655, 255,
+      "FX大小        音乐开关     音效开关      FX开关", 89 },
+    { "Text12", NoIndex, Kind::TextBox, OnWindow, 1440, 9360, 855, 270, "Text12", 28 },
+    { "Text13", NoIndex, Kind::TextBox, OnWindow, 2640, 9360, 855, 270, "Text13", 27 },
+    { "Text14", NoIndex, Kind::TextBox, OnWindow, 3840, 9360, 855, 270, "Text14", 26 },
 
     { "Frame1", 0, Kind::Frame, OnWindow, 240, 11640, 3540, 1290, "", 83 },
     { "YYY", 0, Kind::TextBox, InFrame1(0), 1125, 900, 990, 270, "0", 85, Centred },
@@ -216,12 +226,22 @@ constexpr ControlRow StashRows[] = {
 };
 // clang-format on
 
+struct LayoutTable
+{
+    const ControlRow *first, *last;
+    bool leftovers; // built after the window's first paint
+};
+
+template<std::size_t N>
+constexpr LayoutTable table(const ControlRow (&rows)[N], bool leftovers = false)
+{
+    return { std::begin(rows), std::end(rows), leftovers };
+}
+
 // In the order the containers are needed: a frame comes before its contents.
-constexpr std::pair<const ControlRow *, const ControlRow *> LayoutTables[] = {
-    { std::begin(WindowRows), std::end(WindowRows) },
-    { std::begin(GameOptionRows), std::end(GameOptionRows) },
-    { std::begin(LanguageRows), std::end(LanguageRows) },
-    { std::begin(StashRows), std::end(StashRows) },
+constexpr LayoutTable LayoutTables[] = {
+    table(WindowRows),     table(GameOptionRows),     table(LanguageRows),
+    table(StashRowsInUse), table(LeftoverRows, true),
 };
 
 constexpr int TwipsPerPixel = 15;
@@ -334,11 +354,30 @@ void Money::buildControls()
                    | Qt::WindowCloseButtonHint);
     setFixedSize(320, 440);
 
-    std::vector<std::pair<int, QWidget *>> byTab;
-    for (const auto &[first, last] : LayoutTables) {
-        for (const ControlRow *row = first; row != last; ++row) {
+    buildTables(Tables::WithTheWindow);
+    chainTabOrder();
+}
+
+void Money::buildLeftovers()
+{
+    if (leftoversBuilt_)
+        return;
+    leftoversBuilt_ = true;
+    buildTables(Tables::Leftovers);
+    chainTabOrder();
+    nameControlsForScreenReaders();
+}
+
+void Money::buildTables(Tables which)
+{
+    // Built after the window is shown, a control must be shown by itself.
+    const bool showEach = isVisible();
+    for (const LayoutTable &table : LayoutTables) {
+        if (table.leftovers != (which == Tables::Leftovers))
+            continue;
+        for (const ControlRow *row = table.first; row != table.last; ++row) {
             QWidget *parent = row->container.name
-                    ? &control(row->container.name, row->container.index)
+                    ? &builtControl(row->container.name, row->container.index)
                     : this;
             QWidget *widget = makeControl(*row, parent);
             widget->setObjectName(key(row->name, row->index));
@@ -351,18 +390,24 @@ void Money::buildControls()
                 widget->setEnabled(false);
             if (row->flags & Invisible)
                 widget->hide();
+            else if (showEach)
+                widget->show();
             if (!takesFocus(row->kind))
                 widget->setFocusPolicy(Qt::NoFocus);
             controls_.insert(widget->objectName(), widget);
             if (row->tab != NoTab)
-                byTab.emplace_back(row->tab, widget);
+                byTab_.emplace_back(row->tab, widget);
         }
     }
+}
 
-    std::sort(byTab.begin(), byTab.end(),
+void Money::chainTabOrder()
+{
+    std::sort(byTab_.begin(), byTab_.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
+    tabOrder_.clear();
     QWidget *previous = nullptr;
-    for (const auto &[tab, widget] : byTab) {
+    for (const auto &[tab, widget] : byTab_) {
         tabOrder_ << widget;
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;

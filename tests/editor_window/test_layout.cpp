@@ -28,11 +28,19 @@ struct LayoutTest : ::testing::Test
 
     QWidget &control(const char *name, int index = NoIndex) { return window.control(name, index); }
 
+    QWidget *built(const char *name) const
+    {
+        return window.findChild<QWidget *>(QString::fromLatin1(name));
+    }
+
+    // Shown as the player gets it: painted, and with the leftovers below the
+    // window built after that paint.
     void showActive()
     {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return built("Frame1(3)") != nullptr; }));
     }
 
     QString focused() const
@@ -74,7 +82,7 @@ QString blanks(int count)
     return QString(count, QLatin1Char(' '));
 }
 
-void expectMissing(const Money &window, const char *name, int index)
+void expectMissing(Money &window, const char *name, int index)
 {
     try {
         window.control(name, index);
@@ -327,6 +335,40 @@ TEST_F(LayoutTest, TabWalksTheFocusableControlsInTabOrder)
     EXPECT_EQ(walk, expected);
 }
 
+TEST_F(LayoutTest, TheLeftoversBelowTheWindowComeAfterItsFirstPaint)
+{
+    // What the handlers read and write is there from the start.
+    for (const char *name :
+         { "Text4", "Text8", "Frame1(4)", "Check1", "TT", "Option1(2)", "Label2(12)" })
+        EXPECT_NE(built(name), nullptr) << name;
+    EXPECT_EQ(built("Label3"), nullptr);
+    EXPECT_EQ(built("AirF(9)"), nullptr);
+
+    showActive();
+    // Built into a window already on screen, each is shown as if it had come
+    // with the window: every control but the two untranslated options.
+    int controls = 0;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty())
+            continue;
+        ++controls;
+        const bool untranslated = widget->objectName() == QLatin1String("Option4")
+                || widget->objectName() == QLatin1String("Option5");
+        EXPECT_EQ(widget->isVisible(), !untranslated) << widget->objectName().toStdString();
+    }
+    EXPECT_EQ(controls, 99);
+    EXPECT_EQ(built("AirF(9)")->mapTo(&window, QPoint(0, 0)), QPoint(256 + 140, 880 + 125));
+    EXPECT_EQ(built("AirF(9)")->size(), QSize(76, 16));
+}
+
+TEST_F(LayoutTest, AskingForALeftoverByNameBuildsThemAll)
+{
+    EXPECT_EQ(built("M255(0)"), nullptr);
+    EXPECT_EQ(window.textBox("M255", 0).Text(), QStringLiteral("0"));
+    EXPECT_NE(built("Label3"), nullptr);
+    EXPECT_EQ(window.controlNamesInTabOrder().size(), 98);
+}
+
 TEST_F(LayoutTest, TabIntoTheStash)
 {
     showActive();
@@ -413,6 +455,7 @@ TEST_F(LayoutTest, OnlyTheVisibleTablesReachTheClientArea)
         "Check6",    "Label9", "Text9",    "Check4",   "Label10", "Text10",  "Check5",
         "Label11",   "Text11", "Label1",   "Option2",  "Option3", "Option4", "Option5",
     };
+    window.buildLeftovers();
     const QRect clientArea(0, 0, 320, 440);
     QSet<QString> reaching;
     int controls = 0;
