@@ -23,6 +23,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -46,6 +47,23 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// Keeps this process and every child it starts on the one processor it is
+// on now. Left to move, a process started on a shared virtual machine lands
+// on a fast or a slow processor by chance: the same program then took 25 or
+// 40 ms to its first paint from run to run, and the median of twenty runs
+// could fall on either side for one program and not for the other.
+void stayOnThisProcessor()
+{
+    const int processor = ::sched_getcpu();
+    if (processor < 0)
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    if (::sched_setaffinity(0, sizeof one, &one) == 0)
+        std::printf("all runs on processor %d\n", processor);
 }
 
 double nowNs()
@@ -296,6 +314,7 @@ int main(int argc, char **argv)
     const std::string painted = argv[3];
     const std::string scratch = argv[4];
     const int runs = argc > 5 ? std::atoi(argv[5]) : 20;
+    stayOnThisProcessor();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string runtime = scratch + "/runtime";
     if (::mkdir(runtime.c_str(), 0700) != 0)
