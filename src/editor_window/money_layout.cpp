@@ -239,10 +239,15 @@ constexpr LayoutTable table(const ControlRow (&rows)[N], bool leftovers = false)
 }
 
 // In the order the containers are needed: a frame comes before its contents.
+// clang-format off
 constexpr LayoutTable LayoutTables[] = {
-    table(WindowRows),     table(GameOptionRows),     table(LanguageRows),
-    table(StashRowsInUse), table(LeftoverRows, true),
+    table(WindowRows),
+    table(GameOptionRows),
+    table(LanguageRows),
+    table(StashRowsInUse),
+    table(LeftoverRows, true),
 };
+// clang-format on
 
 constexpr int TwipsPerPixel = 15;
 
