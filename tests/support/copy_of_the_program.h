@@ -16,27 +16,38 @@
 // copies of the program; a variable in the copy's environment tells it so,
 // and it runs PlayTheProgram() before main.
 
+// What a copy prints: its claim, then the answer of its previous-instance
+// test.
+namespace CopySays {
+inline const QString Claimed = QStringLiteral("Claimed");
+inline const QString Held = QStringLiteral("HeldByAnotherCopy");
+inline const QString Unavailable = QStringLiteral("Unavailable");
+inline const QString Told = QStringLiteral("told");
+inline const QString GoesOn = QStringLiteral("goes on");
+} // namespace CopySays
+
 // What a copy does, with the player's part read from its input: as main()
 // does, it claims first thing and prints the claim, waits in its "warning
 // box" until it reads "go", then prints the answer of the previous-instance
 // test and holds its claim until its input closes.
 [[noreturn]] inline void PlayTheProgram()
 {
+    const auto say = [](const QString &words) { std::cout << words.toStdString() << std::endl; };
     switch (Native::ClaimSingleCopy()) {
     case Native::SingleCopyClaim::Claimed:
-        std::cout << "Claimed" << std::endl;
+        say(CopySays::Claimed);
         break;
     case Native::SingleCopyClaim::HeldByAnotherCopy:
-        std::cout << "HeldByAnotherCopy" << std::endl;
+        say(CopySays::Held);
         break;
     case Native::SingleCopyClaim::Unavailable:
-        std::cout << "Unavailable" << std::endl;
+        say(CopySays::Unavailable);
         break;
     }
     std::string line;
     while (std::getline(std::cin, line) && line != "go") { }
     QtPlatform platform;
-    std::cout << (platform.PrevInstance() ? "told" : "goes on") << std::endl;
+    say(platform.PrevInstance() ? CopySays::Told : CopySays::GoesOn);
     while (std::getline(std::cin, line)) { }
     std::_Exit(0);
 }
@@ -61,7 +72,7 @@ public:
     // The claim it made when it started (it is then "showing its warning").
     QString claim() { return line(); }
     // The player dismisses its warning: the answer of its previous-instance
-    // test, "told" or "goes on".
+    // test, CopySays::Told or CopySays::GoesOn.
     QString dismissWarning()
     {
         process_.write("go\n");

@@ -98,11 +98,7 @@ std::string enterStandInHome(const char *standIn)
     PlayTheProgram();
 }();
 
-const QString Claimed = QStringLiteral("Claimed");
-const QString Held = QStringLiteral("HeldByAnotherCopy");
-const QString Unavailable = QStringLiteral("Unavailable");
-const QString Told = QStringLiteral("told");
-const QString GoesOn = QStringLiteral("goes on");
+using namespace CopySays;
 
 // Where the program keeps its claim, below the home.
 const QString ClaimFolder = QStringLiteral(".cache/cfg-editor/single-copy");

@@ -30,10 +30,7 @@ const char *const Probe = "CFG_SINGLE_COPY_PROBE";
     PlayTheProgram();
 }();
 
-const QString Claimed = QStringLiteral("Claimed");
-const QString Held = QStringLiteral("HeldByAnotherCopy");
-const QString Told = QStringLiteral("told");
-const QString GoesOn = QStringLiteral("goes on");
+using namespace CopySays;
 
 class Copy : public CopyOfTheProgram
 {
