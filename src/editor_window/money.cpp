@@ -115,7 +115,7 @@ QStringList Money::controlNamesInTabOrder()
 {
     buildLeftovers();
     QStringList names;
-    for (const QWidget *widget : tabOrder_)
+    for (const auto &[tab, widget] : tabOrder_)
         names << widget->objectName();
     return names;
 }

@@ -163,8 +163,8 @@ private:
     QTimer Timer1;
     QTimer Timer2;
     QHash<QString, QWidget *> controls_;
-    std::vector<std::pair<int, QWidget *>> byTab_; // tab index, control
-    QList<QWidget *> tabOrder_;
+    // Every control with a tab index, with it: in tab order once chained.
+    std::vector<std::pair<int, QWidget *>> tabOrder_;
     bool leftoversBuilt_ = false;
     Controls ui_;
     bool shownOnce_ = false;

@@ -61,11 +61,11 @@ void Money::nameControlsForScreenReaders()
     // The hidden leftovers have no label of their own, and some of their check
     // boxes share a caption: their control names tell them apart.
     QHash<QString, int> captions;
-    for (const QWidget *widget : std::as_const(tabOrder_)) {
+    for (const auto &[tab, widget] : tabOrder_) {
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             ++captions[button->text()];
     }
-    for (QWidget *widget : std::as_const(tabOrder_)) {
+    for (const auto &[tab, widget] : tabOrder_) {
         if (widget->focusPolicy() == Qt::NoFocus || named.contains(widget))
             continue;
         const auto *button = qobject_cast<const QAbstractButton *>(widget);

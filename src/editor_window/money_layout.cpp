@@ -401,19 +401,17 @@ void Money::buildTables(Tables which)
                 widget->setFocusPolicy(Qt::NoFocus);
             controls_.insert(widget->objectName(), widget);
             if (row->tab != NoTab)
-                byTab_.emplace_back(row->tab, widget);
+                tabOrder_.emplace_back(row->tab, widget);
         }
     }
 }
 
 void Money::chainTabOrder()
 {
-    std::sort(byTab_.begin(), byTab_.end(),
+    std::sort(tabOrder_.begin(), tabOrder_.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
-    tabOrder_.clear();
     QWidget *previous = nullptr;
-    for (const auto &[tab, widget] : byTab_) {
-        tabOrder_ << widget;
+    for (const auto &[tab, widget] : tabOrder_) {
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         // Disabled and hidden controls stay in the chain; Qt passes over
