@@ -6,8 +6,8 @@
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
 #include "first_paint.h"
+#include "support/scripted_platform.h"
 #include "windowing/interface_font.h"
-#include "windowing/scripted_platform.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     }
     const int status = app.exec();
     if (argc > 2 && std::strcmp(argv[2], "--save") == 0) {
-        if (!RunHandler(platform, [&window] { window.Command2_Click(); })
+        if (!RunHandler(platform, [&window] { window.save(); })
             || platform.boxPrompts().size() != 1) {
             std::fprintf(stderr, "the save failed\n");
             return 1;

@@ -33,14 +33,7 @@ QString Money::key(const char *name, int index)
     return index == ControlRef::NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
 }
 
-QWidget &Money::control(const char *name, int index)
-{
-    if (!leftoversBuilt_ && !controls_.contains(key(name, index)))
-        buildLeftovers();
-    return builtControl(name, index);
-}
-
-QWidget &Money::builtControl(const char *name, int index) const
+QWidget &Money::control(const char *name, int index) const
 {
     QWidget *found = controls_.value(key(name, index));
     if (!found) {
@@ -111,9 +104,8 @@ QString Money::caption(const char *name, int index)
     return as<QAbstractButton>(widget).text();
 }
 
-QStringList Money::controlNamesInTabOrder()
+QStringList Money::controlNamesInTabOrder() const
 {
-    buildLeftovers();
     QStringList names;
     for (const auto &[tab, widget] : tabOrder_)
         names << widget->objectName();
@@ -151,25 +143,14 @@ void Money::findControls()
 
 void Money::connectHandlers()
 {
-    connect(ui_.open, &QPushButton::clicked, this, [this] { handle(&Money::Command1_Click); });
-    connect(ui_.save, &QPushButton::clicked, this, [this] { handle(&Money::Command2_Click); });
-    connect(ui_.chinese, &QAbstractButton::clicked, this,
-            [this] { handle(&Money::Option2_Click); });
-    connect(ui_.english, &QAbstractButton::clicked, this,
-            [this] { handle(&Money::Option3_Click); });
+    connect(ui_.open, &QPushButton::clicked, this, [this] { handle(&Money::openAnotherFile); });
+    connect(ui_.save, &QPushButton::clicked, this, [this] { handle(&Money::save); });
+    connect(ui_.chinese, &QAbstractButton::clicked, this, [this] { handle(&Money::showChinese); });
+    connect(ui_.english, &QAbstractButton::clicked, this, [this] { handle(&Money::showEnglish); });
     connect(ui_.timeLimit, &QAbstractButton::clicked, this,
-            [this] { handle(&Money::Check1_Click); });
-    connect(&Timer1, &QTimer::timeout, this, [this] { handle(&Money::Timer1_Timer); });
-    connect(&Timer2, &QTimer::timeout, this, [this] { handle(&Money::Timer2_Timer); });
-}
-
-bool Money::event(QEvent *event)
-{
-    // Once the player has the window in front of them, the leftovers out of
-    // sight are built.
-    if (event->type() == QEvent::Paint && !leftoversBuilt_)
-        QTimer::singleShot(0, this, &Money::buildLeftovers);
-    return QWidget::event(event);
+            [this] { handle(&Money::showTimeLimit); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { handle(&Money::restoreStatusLine); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { handle(&Money::watchStash); });
 }
 
 void Money::showEvent(QShowEvent *event)

@@ -40,10 +40,9 @@ public:
     const QTimer &timer2() const { return Timer2; }
 
     // A control by name, and an element of a control array by name and
-    // index; one that does not exist is the missing-element error. Asking
-    // for a leftover below the window builds the leftovers first.
-    QWidget &control(const char *name, int index = ControlRef::NoIndex);
-    QWidget &control(const ControlRef &ref) { return control(ref.name, ref.index); }
+    // index; one that does not exist is the missing-element error.
+    QWidget &control(const char *name, int index = ControlRef::NoIndex) const;
+    QWidget &control(const ControlRef &ref) const { return control(ref.name, ref.index); }
     TextBox &textBox(const char *name, int index = ControlRef::NoIndex);
     CheckBox &checkBox(const char *name, int index = ControlRef::NoIndex);
     OptionButton &optionButton(const char *name, int index = ControlRef::NoIndex);
@@ -56,27 +55,21 @@ public:
 
     // Every control's name as the window knows it ("Text1", "JJJ(0)"), in tab
     // order.
-    QStringList controlNamesInTabOrder();
+    QStringList controlNamesInTabOrder() const;
 
-    // The controls left over from the mission editor, out of sight below the
-    // window, that no handler reads or writes. The window builds them right
-    // after its first paint, so that it is shown without waiting for them;
-    // this builds them at once, if they are not built yet.
-    void buildLeftovers();
-
-    // The event handlers. The platform calls them through RunHandler. Load
-    // opens fileToOpen, when one is given, in place of asking the dialog.
-    void Form_Load(const QString &fileToOpen = {});
-    void Command1_Click(); // the open command
-    void Command2_Click(); // save
-    void Timer1_Timer();
-    void Option2_Click();
-    void Option3_Click();
-    void Check1_Click();
-    void Timer2_Timer();
+    // The event handlers. The platform calls them through RunHandler; the
+    // control (or event) each answers is named beside it. Load opens
+    // fileToOpen, when one is given, in place of asking the dialog.
+    void startUp(const QString &fileToOpen = {}); // Load
+    void openAnotherFile(); // Command1
+    void save(); // Command2
+    void restoreStatusLine(); // Timer1
+    void showChinese(); // Option2
+    void showEnglish(); // Option3
+    void showTimeLimit(); // Check1
+    void watchStash(); // Timer2: checks the minimap switch while Text4 holds "1"
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // A settings file dropped onto the window opens as if picked in the dialog.
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -119,11 +112,9 @@ private:
     };
 
     static QString key(const char *name, int index);
-    enum class Tables { WithTheWindow, Leftovers };
-    void buildControls(); // the layout tables, but for the leftovers
-    void buildTables(Tables which);
+    void buildControls();
+    void buildTables();
     void chainTabOrder();
-    QWidget &builtControl(const char *name, int index) const;
     void findControls();
     void connectHandlers();
     void nameControlsForScreenReaders();
@@ -165,7 +156,6 @@ private:
     QHash<QString, QWidget *> controls_;
     // Every control with a tab index, with it: in tab order once chained.
     std::vector<std::pair<int, QWidget *>> tabOrder_;
-    bool leftoversBuilt_ = false;
     Controls ui_;
     bool shownOnce_ = false;
     // The files (as full paths) whose first save in this run is behind them.

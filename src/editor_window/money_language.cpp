@@ -55,7 +55,7 @@ void Money::setCaptions(bool english)
     }
 }
 
-void Money::Option2_Click()
+void Money::showChinese()
 {
     if (!ui_.chinese->Value())
         return;
@@ -63,7 +63,7 @@ void Money::Option2_Click()
     // The title stays as it is: once English, it keeps the English title.
 }
 
-void Money::Option3_Click()
+void Money::showEnglish()
 {
     if (!ui_.english->Value())
         return;

@@ -153,9 +153,7 @@ constexpr ControlRow StashRowsInUse[] = {
 // clang-format on
 
 // Left over from the mission editor, below the bottom edge of the window.
-// Nothing reads or writes them: they are built right after the window's
-// first paint (or when one of them is asked for by name), so that the
-// window is shown without waiting for them.
+// Nothing reads or writes them, but they take the focus in tab order.
 // clang-format off
 constexpr ControlRow LeftoverRows[] = {
     { "Label3", NoIndex, Kind::Label, OnWindow, 240, 7920, 5655, 255,
@@ -229,13 +227,12 @@ constexpr ControlRow LeftoverRows[] = {
 struct LayoutTable
 {
     const ControlRow *first, *last;
-    bool leftovers; // built after the window's first paint
 };
 
 template<std::size_t N>
-constexpr LayoutTable table(const ControlRow (&rows)[N], bool leftovers = false)
+constexpr LayoutTable table(const ControlRow (&rows)[N])
 {
-    return { std::begin(rows), std::end(rows), leftovers };
+    return { std::begin(rows), std::end(rows) };
 }
 
 // In the order the containers are needed: a frame comes before its contents.
@@ -245,7 +242,7 @@ constexpr LayoutTable LayoutTables[] = {
     table(GameOptionRows),
     table(LanguageRows),
     table(StashRowsInUse),
-    table(LeftoverRows, true),
+    table(LeftoverRows),
 };
 // clang-format on
 
@@ -359,30 +356,16 @@ void Money::buildControls()
                    | Qt::WindowCloseButtonHint);
     setFixedSize(320, 440);
 
-    buildTables(Tables::WithTheWindow);
+    buildTables();
     chainTabOrder();
 }
 
-void Money::buildLeftovers()
+void Money::buildTables()
 {
-    if (leftoversBuilt_)
-        return;
-    leftoversBuilt_ = true;
-    buildTables(Tables::Leftovers);
-    chainTabOrder();
-    nameControlsForScreenReaders();
-}
-
-void Money::buildTables(Tables which)
-{
-    // Built after the window is shown, a control must be shown by itself.
-    const bool showEach = isVisible();
     for (const LayoutTable &table : LayoutTables) {
-        if (table.leftovers != (which == Tables::Leftovers))
-            continue;
         for (const ControlRow *row = table.first; row != table.last; ++row) {
             QWidget *parent = row->container.name
-                    ? &builtControl(row->container.name, row->container.index)
+                    ? &control(row->container.name, row->container.index)
                     : this;
             QWidget *widget = makeControl(*row, parent);
             widget->setObjectName(key(row->name, row->index));
@@ -395,8 +378,6 @@ void Money::buildTables(Tables which)
                 widget->setEnabled(false);
             if (row->flags & Invisible)
                 widget->hide();
-            else if (showEach)
-                widget->show();
             if (!takesFocus(row->kind))
                 widget->setFocusPolicy(Qt::NoFocus);
             controls_.insert(widget->objectName(), widget);

@@ -35,7 +35,7 @@ QString Money::timeLimitProblem() const
     return {};
 }
 
-void Money::Check1_Click()
+void Money::showTimeLimit()
 {
     CheckBox &check1 = *ui_.timeLimit;
     TextBox &minutes = *ui_.minutes;
@@ -72,7 +72,7 @@ void Money::Check1_Click()
     }
 }
 
-void Money::Timer2_Timer()
+void Money::watchStash()
 {
     if (ui_.watched->Text() == QLatin1String("1"))
         ui_.minimap->setValue(1);

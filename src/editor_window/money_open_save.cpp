@@ -32,7 +32,7 @@ void rethrowUnless(const CfgError &error, CfgErrorKind expected)
 
 } // namespace
 
-void Money::Form_Load(const QString &fileToOpen)
+void Money::startUp(const QString &fileToOpen)
 {
     platform_.MsgBox(text(Texts::StartWarning));
     if (platform_.PrevInstance()) {
@@ -44,12 +44,12 @@ void Money::Form_Load(const QString &fileToOpen)
     CommonDialog1.Filter = text(Texts::DialogFilter);
     CommonDialog1.InitDir = platform_.AppPath();
     if (fileToOpen.isEmpty())
-        Command1_Click();
+        openAnotherFile();
     else
         openChosenFile(fileToOpen);
 }
 
-void Money::Command1_Click()
+void Money::openAnotherFile()
 {
     CommonDialog1.ShowOpen();
     openChosenFile(CommonDialog1.FileName);
@@ -103,14 +103,14 @@ void Money::showLoadedFile()
         showField(row, DecodeField(CfgData(), row));
 }
 
-void Money::Command2_Click()
+void Money::save()
 {
     // Every field is encoded before any byte of the image changes, so a text
     // that cannot be stored leaves the image and the file as they were.
     try {
         EncodeFields(loaded_.CfgData, [this](int row) { return readField(row); });
     } catch (const FieldEncodeError &error) {
-        Timer1_Timer(); // no "saved" from an earlier save stays on the status line
+        restoreStatusLine(); // no "saved" from an earlier save stays on the status line
         const CfgField &field = CfgFields[std::size_t(error.row())];
         platform_.MsgBox(text(Texts::CannotStore)
                                  .arg(text(field.meaning), error.shownValue(), error.detail()),
@@ -128,7 +128,7 @@ bool Money::saveImage()
     // Both questions come before anything is written: No keeps every edit
     // and leaves the disk as it is.
     if (!mayOverwrite() || !backedUpBeforeFirstSave()) {
-        Timer1_Timer(); // nothing saved: no "saved" from an earlier save stays
+        restoreStatusLine(); // nothing saved: no "saved" from an earlier save stays
         return false;
     }
     try {
@@ -187,7 +187,7 @@ bool Money::backedUpBeforeFirstSave()
 
 void Money::notSaved(const CfgError &error)
 {
-    Timer1_Timer(); // no "saved" from an earlier save stays on the status line
+    restoreStatusLine(); // no "saved" from an earlier save stays on the status line
     platform_.MsgBox(text(Texts::NotSaved).arg(error.detail()), MsgBoxStyle::OkOnly,
                      text(Texts::SaveFailedTitle));
 }
@@ -223,7 +223,7 @@ void Money::dropEvent(QDropEvent *event)
     RunHandler(platform_, [this, file] { openChosenFile(file); });
 }
 
-void Money::Timer1_Timer()
+void Money::restoreStatusLine()
 {
     setCaption(*ui_.status, text(Texts::StatusWarning));
     Timer1.stop();

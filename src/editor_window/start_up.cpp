@@ -6,7 +6,7 @@
 bool StartEditor(Platform &platform, Money &window, const QString &fileToOpen)
 {
     // The window is shown only once Load has returned with a file loaded.
-    if (!RunHandler(platform, [&window, &fileToOpen] { window.Form_Load(fileToOpen); }))
+    if (!RunHandler(platform, [&window, &fileToOpen] { window.startUp(fileToOpen); }))
         return false;
     window.show();
     return true;

@@ -6,8 +6,9 @@
 class QFileDevice;
 
 // What the editor asks of the operating system itself, where Windows and the
-// other systems differ. Every such difference lives in native.cpp, behind one
-// guard, so that the rest of the program reads the same on both.
+// other systems differ. Each system's way lives in a file of its own
+// (native_posix.cpp, native_windows.cpp; CMake picks one), what they share in
+// native.cpp, so that the rest of the program reads the same on both.
 
 namespace Native {
 

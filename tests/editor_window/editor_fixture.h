@@ -4,8 +4,8 @@
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
 #include "support/printers.h"
+#include "support/scripted_platform.h"
 #include "support/temp_files.h"
-#include "windowing/scripted_platform.h"
 
 #include <QLabel>
 
@@ -30,12 +30,12 @@ struct Editor
     bool open(const QString &path)
     {
         platform.openAnswers.push_back(path);
-        return RunHandler(platform, [this] { window.Command1_Click(); });
+        return RunHandler(platform, [this] { window.openAnotherFile(); });
     }
 
     bool save()
     {
-        return RunHandler(platform, [this] { window.Command2_Click(); });
+        return RunHandler(platform, [this] { window.save(); });
     }
 
     TextBox &text(const char *name, int index = ControlRef::NoIndex)

@@ -132,7 +132,7 @@ TEST_F(LanguageTest, StatusTextsAndBoxesStayChineseInEnglish)
 
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(editor.status(), QStringLiteral("保存完毕！"));
-    EXPECT_TRUE(RunHandler(editor.platform, [this] { editor.window.Timer1_Timer(); }));
+    EXPECT_TRUE(RunHandler(editor.platform, [this] { editor.window.restoreStatusLine(); }));
     EXPECT_EQ(editor.status(), QStringLiteral("本程序会直接保存，请注意备份！"));
 
     editor.text("Text9").setText(QStringLiteral("-1"));

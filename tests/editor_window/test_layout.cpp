@@ -2,8 +2,8 @@
 #include "editor_window/money.h"
 #include "settings_file/cfg_error.h"
 #include "support/printers.h"
+#include "support/scripted_platform.h"
 #include "support/temp_files.h"
-#include "windowing/scripted_platform.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -33,14 +33,12 @@ struct LayoutTest : ::testing::Test
         return window.findChild<QWidget *>(QString::fromLatin1(name));
     }
 
-    // Shown as the player gets it: painted, and with the leftovers below the
-    // window built after that paint.
+    // Shown as the player gets it, active.
     void showActive()
     {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return built("Frame1(3)") != nullptr; }));
     }
 
     QString focused() const
@@ -335,18 +333,14 @@ TEST_F(LayoutTest, TabWalksTheFocusableControlsInTabOrder)
     EXPECT_EQ(walk, expected);
 }
 
-TEST_F(LayoutTest, TheLeftoversBelowTheWindowComeAfterItsFirstPaint)
+TEST_F(LayoutTest, EveryControlComesWithTheWindowAndIsShownWithIt)
 {
-    // What the handlers read and write is there from the start.
-    for (const char *name :
-         { "Text4", "Text8", "Frame1(4)", "Check1", "TT", "Option1(2)", "Label2(12)" })
-        EXPECT_NE(built(name), nullptr) << name;
-    EXPECT_EQ(built("Label3"), nullptr);
-    EXPECT_EQ(built("AirF(9)"), nullptr);
+    // Built whole before it is ever shown, the stash below the window too.
+    EXPECT_NE(built("AirF(9)"), nullptr);
+    EXPECT_EQ(window.controlNamesInTabOrder().size(), 98);
 
     showActive();
-    // Built into a window already on screen, each is shown as if it had come
-    // with the window: every control but the two untranslated options.
+    // Every control but the two untranslated options is shown.
     int controls = 0;
     for (const QWidget *widget : window.findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty())
@@ -359,14 +353,6 @@ TEST_F(LayoutTest, TheLeftoversBelowTheWindowComeAfterItsFirstPaint)
     EXPECT_EQ(controls, 99);
     EXPECT_EQ(built("AirF(9)")->mapTo(&window, QPoint(0, 0)), QPoint(256 + 140, 880 + 125));
     EXPECT_EQ(built("AirF(9)")->size(), QSize(76, 16));
-}
-
-TEST_F(LayoutTest, AskingForALeftoverByNameBuildsThemAll)
-{
-    EXPECT_EQ(built("M255(0)"), nullptr);
-    EXPECT_EQ(window.textBox("M255", 0).Text(), QStringLiteral("0"));
-    EXPECT_NE(built("Label3"), nullptr);
-    EXPECT_EQ(window.controlNamesInTabOrder().size(), 98);
 }
 
 TEST_F(LayoutTest, TabIntoTheStash)
@@ -382,7 +368,7 @@ TEST_F(LayoutTest, TabIntoTheStash)
     bytes[268] = 0;
     TempFiles files;
     platform.openAnswers.push_back(files.write("game.cfg", bytes));
-    ASSERT_TRUE(RunHandler(platform, [this] { window.Command1_Click(); }));
+    ASSERT_TRUE(RunHandler(platform, [this] { window.openAnotherFile(); }));
     EXPECT_EQ(tabWalkFrom("Command1", NoIndex, 1), QStringList { "Check1" });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(window.checkBox("Check1").Value(), 1);
@@ -455,7 +441,6 @@ TEST_F(LayoutTest, OnlyTheVisibleTablesReachTheClientArea)
         "Check6",    "Label9", "Text9",    "Check4",   "Label10", "Text10",  "Check5",
         "Label11",   "Text11", "Label1",   "Option2",  "Option3", "Option4", "Option5",
     };
-    window.buildLeftovers();
     const QRect clientArea(0, 0, 320, 440);
     QSet<QString> reaching;
     int controls = 0;

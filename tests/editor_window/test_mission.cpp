@@ -46,7 +46,7 @@ struct MissionTest : ::testing::Test
 
     bool tickTimer2()
     {
-        return RunHandler(editor.platform, [this] { editor.window.Timer2_Timer(); });
+        return RunHandler(editor.platform, [this] { editor.window.watchStash(); });
     }
 };
 

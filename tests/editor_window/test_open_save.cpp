@@ -346,7 +346,7 @@ TEST(Save, FailureRightAfterAGoodSaveTakesBackTheSavedStatus)
         const QString path = files.write("game.cfg", sampleCfg());
         Editor editor;
         ASSERT_TRUE(editor.start(path));
-        editor.window.Option3_Click(); // English captions: the warning comes back in Chinese
+        editor.window.showEnglish(); // English captions: the warning comes back in Chinese
         EXPECT_TRUE(editor.save());
         ASSERT_EQ(editor.status(), QStringLiteral("保存完毕！"));
         ASSERT_TRUE(editor.window.timer1().isActive());

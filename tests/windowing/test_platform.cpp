@@ -1,8 +1,8 @@
 #include "settings_file/cfg_error.h"
+#include "support/scripted_platform.h"
 #include "windowing/platform.h"
 #include "windowing/qt_platform.h"
 #include "windowing/qt_texts.h"
-#include "windowing/scripted_platform.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

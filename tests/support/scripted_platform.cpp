@@ -1,4 +1,4 @@
-#include "windowing/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 void ScriptedPlatform::record(const Call &call)
 {

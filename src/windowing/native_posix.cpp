@@ -1,0 +1,171 @@
+#include "windowing/native_p.h"
+
+#include <QFileDevice>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QtGlobal>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace Native {
+namespace {
+
+// The claim is an flock() on a file in a folder of the user's home. The
+// kernel drops the lock when the process ends, killed or not, so a copy that
+// crashed never leaves a claim behind, and no process id is taken for a sign
+// of life. The home comes from the password database, not from HOME or the
+// XDG variables, so every copy of one user finds the same file whatever its
+// environment; and no other user may write there, so nobody else can make
+// the file first. (An abstract socket with its peer's uid checked is freed
+// at death as well, but any user of the machine can bind our name before
+// us, and it exists on Linux only.)
+//
+// The folder and the file are checked before the lock is taken: the folder
+// is a real folder of this user that nobody else may enter (a link in its
+// place is not followed), and the file a regular file of this user (a link
+// in its place is not followed, so whatever it points at is neither made nor
+// locked). Anything else means no claim can be made: the editor then runs
+// without one rather than keep the player out.
+//
+// The claim has a folder to itself: the editor's cache folder may be shared
+// with other tools of the project and made by them with any mode.
+constexpr const char *ClaimFolderPath[]
+        = { "/.cache", "/.cache/cfg-editor", "/.cache/cfg-editor/single-copy" };
+constexpr char ClaimFile[] = "lock";
+
+// Open for the life of the process; the kernel closes it at the end.
+int claimedFile = -1;
+
+// The user's home from the password database; empty when there is none.
+std::string homeOfUser()
+{
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd *found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE
+           && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir || found->pw_dir[0] != '/')
+        return {};
+    return found->pw_dir;
+}
+
+bool ownedByUs(const struct stat &status)
+{
+    return status.st_uid == getuid();
+}
+
+// The claim folder, opened: made on first use, and refused (-1) unless it is
+// this user's own folder that no one else may enter.
+int openClaimFolder(const std::string &home)
+{
+    std::string folder;
+    for (const char *step : ClaimFolderPath) {
+        folder = home + step;
+        ::mkdir(folder.c_str(), 0700); // the checks below tell whether it is fit
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    // Checked on the open folder itself, so it cannot be swapped after the
+    // check.
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || !ownedByUs(status)
+        || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The claim file in that folder, opened: made on first use, never
+// truncated, and refused (-1) unless it is a regular file of this user.
+int openClaimFile(int folder)
+{
+    // O_NONBLOCK: a pipe in its place must not hold the start-up.
+    const int fd
+            = ::openat(folder, ClaimFile,
+                       O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || !ownedByUs(status)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+SingleCopyClaim System::claimSingleCopy()
+{
+    const std::string home = homeOfUser();
+    if (home.empty())
+        return SingleCopyClaim::Unavailable;
+    const int folder = openClaimFolder(home);
+    if (folder < 0)
+        return SingleCopyClaim::Unavailable;
+    const int file = openClaimFile(folder);
+    ::close(folder);
+    if (file < 0)
+        return SingleCopyClaim::Unavailable;
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
+        claimedFile = file;
+        return SingleCopyClaim::Claimed;
+    }
+    const int error = errno;
+    ::close(file);
+    // Any other failure (a file system without locks) claims nothing.
+    return error == EWOULDBLOCK ? SingleCopyClaim::HeldByAnotherCopy : SingleCopyClaim::Unavailable;
+}
+
+QString FlushToDevice(QFileDevice &file)
+{
+    int result = 0;
+    do {
+        result = ::fsync(file.handle());
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? QString() : qt_error_string(errno);
+}
+
+void UseParentConsole()
+{
+    // A program here always has the streams it was started with.
+}
+
+// Without a desktop theme Qt picks DejaVu Sans, which has no Chinese glyphs
+// and wide digits: the fallback's captions run under their text boxes. The
+// package depends on WenQuanYi Micro Hei, whose digits are 6.6 pixels wide
+// at a 12-pixel em and whose line is 14 pixels high. The other families are
+// for systems without it, in the order they come closest to those metrics.
+// One family is set, the first installed: Qt asks fontconfig for the
+// fallbacks of a list of families at once, but for a single family only
+// when a character is missing from it.
+QFont InterfaceFont()
+{
+    static const char *const Families[] = {
+        "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Source Han Sans SC", "Droid Sans Fallback",
+        "WenQuanYi Zen Hei",   "PingFang SC",      "Heiti SC",
+    };
+    QFont font = QGuiApplication::font();
+    for (const char *family : Families) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            font.setFamily(QString::fromLatin1(family));
+            break;
+        }
+    }
+    // Pixels, not points: the layout is in pixels, whatever the screen's
+    // dots per inch.
+    font.setPixelSize(12);
+    return font;
+}
+
+} // namespace Native
