@@ -132,12 +132,14 @@ void Money::findControls()
     ui_.minimap = &checkBox("Check2");
     ui_.credit = &textBox("Text15");
     for (std::size_t row = 0; row < CfgFields.size(); ++row) {
-        const CfgField &field = CfgFields[row];
-        if (field.kind == FieldKind::Check)
-            ui_.fields[row].check = &checkBox(field.control.name, field.control.index);
+        const ControlRef &shownIn = FieldControls[row];
+        if (CfgFields[row].kind == FieldKind::Check)
+            ui_.fields[row].check = &checkBox(shownIn.name, shownIn.index);
         else
-            ui_.fields[row].text = &textBox(field.control.name, field.control.index);
+            ui_.fields[row].text = &textBox(shownIn.name, shownIn.index);
     }
+    for (int outcome = 0; outcome < int(ui_.outcomes.size()); ++outcome)
+        ui_.outcomes[std::size_t(outcome)] = &optionButton("Option1", outcome);
     findCaptionedControls();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor_window/control_ref.h"
 #include "settings_file/cfg_disk_check.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_image.h"
@@ -89,6 +90,7 @@ private:
         CheckBox *timeLimit = nullptr; // Check1
         TextBox *minutes = nullptr; // TT
         QLabel *minutesLabel = nullptr; // Label2(12)
+        std::array<OptionButton *, 3> outcomes {}; // Option1(0) to Option1(2)
         TextBox *watched = nullptr; // Text4
         CheckBox *minimap = nullptr; // Check2
         TextBox *credit = nullptr; // Text15

@@ -5,31 +5,23 @@
 
 #include <QLabel>
 
-namespace {
-
-constexpr qint32 MinutesOffset = 264;
-constexpr qint32 OutcomeOffset = 268;
-constexpr int OutcomeCount = 3; // Option1(0) to Option1(2)
-
-} // namespace
-
 // Why the time limit of the loaded file cannot be shown, or an empty text.
 QString Money::timeLimitProblem() const
 {
-    if (CfgData().length() <= MinutesOffset) {
+    if (CfgData().length() <= TimeLimitMinutesOffset) {
         return QStringLiteral("文件只有 %1 个字节，没有时间限制（第 %2 字节）。")
                 .arg(CfgData().length())
-                .arg(MinutesOffset);
+                .arg(TimeLimitMinutesOffset);
     }
-    if (CfgData().length() <= OutcomeOffset) {
+    if (CfgData().length() <= TimeLimitOutcomeOffset) {
         return QStringLiteral("文件只有 %1 个字节，没有时间限制的结果（第 %2 字节）。")
                 .arg(CfgData().length())
-                .arg(OutcomeOffset);
+                .arg(TimeLimitOutcomeOffset);
     }
-    const int outcome = CfgData().byte(OutcomeOffset);
-    if (outcome >= OutcomeCount) {
+    const int outcome = CfgData().byte(TimeLimitOutcomeOffset);
+    if (outcome >= qint16(ui_.outcomes.size())) {
         return QStringLiteral("文件第 %1 字节是 %2，时间限制的结果只能是 0、1 或 2。")
-                .arg(OutcomeOffset)
+                .arg(TimeLimitOutcomeOffset)
                 .arg(outcome);
     }
     return {};
@@ -51,23 +43,23 @@ void Money::showTimeLimit()
             check1.setValue(0);
             return;
         }
-        const quint8 limit = CfgData().byte(MinutesOffset);
+        const quint8 limit = CfgData().byte(TimeLimitMinutesOffset);
         minutes.setText_(limit == 0 ? QStringLiteral("5") : QString::number(limit));
         minutes.setEnabled(true);
-        for (LoopIndex = 0; LoopIndex < OutcomeCount; ++LoopIndex) {
-            optionButton("Option1", LoopIndex).setValue(true);
-            optionButton("Option1", LoopIndex).setEnabled(true);
+        for (LoopIndex = 0; LoopIndex < qint16(ui_.outcomes.size()); ++LoopIndex) {
+            ui_.outcomes[std::size_t(LoopIndex)]->setValue(true);
+            ui_.outcomes[std::size_t(LoopIndex)]->setEnabled(true);
             minutesLabel.setEnabled(true);
         }
-        optionButton("Option1", CfgData().byte(OutcomeOffset)).setValue(true);
+        ui_.outcomes[CfgData().byte(TimeLimitOutcomeOffset)]->setValue(true);
         return;
     }
 
     minutes.setText_(QString());
     minutes.setEnabled(false);
-    for (LoopIndex = 0; LoopIndex < OutcomeCount; ++LoopIndex) {
-        optionButton("Option1", LoopIndex).setValue(false);
-        optionButton("Option1", LoopIndex).setEnabled(false);
+    for (LoopIndex = 0; LoopIndex < qint16(ui_.outcomes.size()); ++LoopIndex) {
+        ui_.outcomes[std::size_t(LoopIndex)]->setValue(false);
+        ui_.outcomes[std::size_t(LoopIndex)]->setEnabled(false);
         minutesLabel.setEnabled(false);
     }
 }

@@ -14,20 +14,10 @@ enum class FieldKind {
     Check, // a check box whose state (0, 1 or 2) is the value
 };
 
-// A control of the window: a name, and an index for an element of a control
-// array (NoIndex for a single control).
-struct ControlRef
-{
-    static constexpr int NoIndex = -1;
-    const char *name;
-    int index;
-};
-
 struct CfgField
 {
     qint32 offset;
     int width; // 1 or 2 bytes, low byte first
-    ControlRef control;
     FieldKind kind;
     const char *meaning; // how the player knows the field, for messages
     const char *name; // a stable English name, for scripts and the command line
@@ -36,27 +26,32 @@ struct CfgField
 // The sixteen edited fields, in the order in which open and save walk them.
 // clang-format off
 inline constexpr std::array<CfgField, 16> CfgFields{ {
-        { 16, 2, { "JJJ", 0 }, FieldKind::Number, "分辨率（左边的数）", "resolution-width" },
-        { 20, 2, { "JJJ", 1 }, FieldKind::Number, "分辨率（右边的数）", "resolution-height" },
-        { 4, 1, { "Text1", ControlRef::NoIndex }, FieldKind::Number, "阴影", "shadow" },
-        { 8, 1, { "Text2", ControlRef::NoIndex }, FieldKind::Number, "鼠标", "mouse" },
-        { 12, 1, { "Text3", ControlRef::NoIndex }, FieldKind::Number, "热键", "hotkey" },
-        { 24, 1, { "Check2", ControlRef::NoIndex }, FieldKind::Check, "缩略地图", "minimap" },
-        { 25, 1, { "Check3", ControlRef::NoIndex }, FieldKind::Check, "画面抖动", "screen-shake" },
-        { 26, 1, { "Check4", ControlRef::NoIndex }, FieldKind::Check, "HW CURSOR", "hw-cursor" },
-        { 27, 1, { "Check5", ControlRef::NoIndex }, FieldKind::Check, "VBlank", "vblank" },
-        { 28, 1, { "Text8", ControlRef::NoIndex }, FieldKind::Number, "未知数值", "unknown-28" },
-        { 36, 1, { "Text9", ControlRef::NoIndex }, FieldKind::Number, "音乐大小", "music" },
-        { 40, 1, { "Text10", ControlRef::NoIndex }, FieldKind::Number, "音效大小", "sound" },
-        { 44, 1, { "Text11", ControlRef::NoIndex }, FieldKind::Number, "FX大小", "fx" },
-        { 48, 1, { "Check6", ControlRef::NoIndex }, FieldKind::Check, "FX开关", "fx-on" },
-        { 52, 1, { "Check7", ControlRef::NoIndex }, FieldKind::Check, "音效开关", "sound-on" },
-        { 56, 1, { "Check8", ControlRef::NoIndex }, FieldKind::Check, "音乐开关", "music-on" },
+        { 16, 2, FieldKind::Number, "分辨率（左边的数）", "resolution-width" },
+        { 20, 2, FieldKind::Number, "分辨率（右边的数）", "resolution-height" },
+        { 4, 1, FieldKind::Number, "阴影", "shadow" },
+        { 8, 1, FieldKind::Number, "鼠标", "mouse" },
+        { 12, 1, FieldKind::Number, "热键", "hotkey" },
+        { 24, 1, FieldKind::Check, "缩略地图", "minimap" },
+        { 25, 1, FieldKind::Check, "画面抖动", "screen-shake" },
+        { 26, 1, FieldKind::Check, "HW CURSOR", "hw-cursor" },
+        { 27, 1, FieldKind::Check, "VBlank", "vblank" },
+        { 28, 1, FieldKind::Number, "未知数值", "unknown-28" },
+        { 36, 1, FieldKind::Number, "音乐大小", "music" },
+        { 40, 1, FieldKind::Number, "音效大小", "sound" },
+        { 44, 1, FieldKind::Number, "FX大小", "fx" },
+        { 48, 1, FieldKind::Check, "FX开关", "fx-on" },
+        { 52, 1, FieldKind::Check, "音效开关", "sound-on" },
+        { 56, 1, FieldKind::Check, "音乐开关", "music-on" },
 } };
 // clang-format on
 
 // An image must be this long for every field to lie inside it.
 qint32 CfgFieldsEnd();
+
+// The hidden time limit beyond the fields, read and never written: its
+// minutes, and which of its three outcomes is chosen.
+inline constexpr qint32 TimeLimitMinutesOffset = 264;
+inline constexpr qint32 TimeLimitOutcomeOffset = 268;
 
 // What a field's control shows: the display text of a number field, the
 // check state of a check field.

@@ -50,11 +50,12 @@ struct Editor
     QStringList fields()
     {
         QStringList shown;
-        for (const CfgField &field : CfgFields) {
-            if (field.kind == FieldKind::Check)
-                shown << QString::number(window.checkBox(field.control.name).Value());
+        for (std::size_t row = 0; row < CfgFields.size(); ++row) {
+            const ControlRef &shownIn = FieldControls[row];
+            if (CfgFields[row].kind == FieldKind::Check)
+                shown << QString::number(window.checkBox(shownIn.name).Value());
             else
-                shown << window.textBox(field.control.name, field.control.index).Text();
+                shown << window.textBox(shownIn.name, shownIn.index).Text();
         }
         return shown;
     }

@@ -84,7 +84,7 @@ TEST(Codec, WorkedExamplesParseRoundAndStoreOnlyTheFieldsBytes)
 
         for (const int row : { OneByteRow, TwoByteRow }) {
             const CfgField &field = CfgFields[std::size_t(row)];
-            SCOPED_TRACE(field.control.name);
+            SCOPED_TRACE(field.name);
             CfgImage image = patternedImage();
             const QByteArray before = image.bytes();
             if (!example.stores) {
@@ -113,7 +113,7 @@ TEST(Codec, CheckFieldsStoreTheirStateInTheirOneByte)
         if (field.kind != FieldKind::Check)
             continue;
         for (const qint16 state : { 2, 0, 1 }) {
-            SCOPED_TRACE(std::string(field.control.name) + " state " + std::to_string(state));
+            SCOPED_TRACE(std::string(field.name) + " state " + std::to_string(state));
             CfgImage image = patternedImage();
             QByteArray expected = image.bytes();
             expected[field.offset] = char(state);
@@ -377,28 +377,32 @@ TEST(Codec, DecodeReadsEachRowFromItsOffsetAndWidth)
     // patternedCfg: byte i is (i * 7 + 3) mod 256, a switch byte is its offset mod 3.
     struct Expected
     {
-        const char *control;
-        int index;
+        const char *name;
+        qint32 offset;
         const char *text; // number fields
         qint16 state; // check fields
     };
+    // clang-format off
     const Expected expected[] = {
-        { "JJJ", 0, "31347", 0 }, // 115 + 122 × 256
-        { "JJJ", 1, "38543", 0 }, // 143 + 150 × 256
-        { "Text1", -1, "31", 0 },     { "Text2", -1, "59", 0 },     { "Text3", -1, "87", 0 },
-        { "Check2", -1, nullptr, 0 }, { "Check3", -1, nullptr, 1 }, { "Check4", -1, nullptr, 2 },
-        { "Check5", -1, nullptr, 0 }, { "Text8", -1, "199", 0 },    { "Text9", -1, "255", 0 },
-        { "Text10", -1, "27", 0 },    { "Text11", -1, "55", 0 },    { "Check6", -1, nullptr, 0 },
-        { "Check7", -1, nullptr, 1 }, { "Check8", -1, nullptr, 2 },
+        { "resolution-width", 16, "31347", 0 }, // 115 + 122 × 256
+        { "resolution-height", 20, "38543", 0 }, // 143 + 150 × 256
+        { "shadow", 4, "31", 0 },           { "mouse", 8, "59", 0 },
+        { "hotkey", 12, "87", 0 },          { "minimap", 24, nullptr, 0 },
+        { "screen-shake", 25, nullptr, 1 }, { "hw-cursor", 26, nullptr, 2 },
+        { "vblank", 27, nullptr, 0 },       { "unknown-28", 28, "199", 0 },
+        { "music", 36, "255", 0 },          { "sound", 40, "27", 0 },
+        { "fx", 44, "55", 0 },              { "fx-on", 48, nullptr, 0 },
+        { "sound-on", 52, nullptr, 1 },     { "music-on", 56, nullptr, 2 },
     };
+    // clang-format on
     static_assert(std::size(expected) == CfgFields.size());
     const CfgImage image = patternedImage();
     for (int row = 0; row < int(CfgFields.size()); ++row) {
         const CfgField &field = CfgFields[std::size_t(row)];
         const Expected &want = expected[row];
         SCOPED_TRACE(row + 1);
-        EXPECT_STREQ(field.control.name, want.control);
-        EXPECT_EQ(field.control.index, want.index);
+        EXPECT_STREQ(field.name, want.name);
+        EXPECT_EQ(field.offset, want.offset);
         EXPECT_EQ(field.kind, want.text ? FieldKind::Number : FieldKind::Check);
         const FieldValue value = DecodeField(image, row);
         if (want.text)
