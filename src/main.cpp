@@ -11,17 +11,16 @@
 
 int main(int argc, char **argv)
 {
+    Native::GuardStandardStreams(); // before any file is opened
     // The commands for scripts end here, before anything needs a display,
     // and claim no copy: they run beside an open window.
     Native::UseParentConsole();
-    if (const std::optional<int> status = RunCommandLine(argc, argv, Native::FlushToDevice))
+    if (const std::optional<int> status = RunCommandLine(argc, argv, Native::Disk()))
         return *status;
 
     Native::ClaimSingleCopy(); // before any box: the first copy started is the one that goes on
     QApplication app(argc, argv);
-    const WindowArguments arguments = ParseWindowArguments(QApplication::arguments());
-    if (arguments.exitStatus)
-        return *arguments.exitStatus;
+    const QString fileToOpen = WindowFile(QApplication::arguments());
     ApplyInterfaceFont();
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
@@ -32,7 +31,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(QPixmap(QStringLiteral(":/cfg-editor.png")));
     platform.setWindow(&window);
 
-    if (!StartEditor(platform, window, arguments.fileToOpen))
+    if (!StartEditor(platform, window, fileToOpen))
         return platform.ExitCode();
     return app.exec();
 }

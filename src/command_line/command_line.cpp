@@ -1,20 +1,50 @@
 #include "command_line/command_line.h"
 
 #include "command_line/field_commands.h"
+#include "command_line/texts.h"
 #include "settings_file/cfg_error.h"
+#include "settings_file/cfg_texts.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
 const QString ProgramName = QStringLiteral("cfg-editor");
+
+// The windowing platform's own options ("-platform offscreen", "-style
+// fusion"): the window's run takes them, so the command line knows them too,
+// though it does not list them. Those that take no value are flags.
+constexpr const char *WindowValueOptions[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qmljsdebugger",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "display",
+    "name",
+    "visual",
+    "ncols",
+    "style",
+    "stylesheet",
+    "im",
+};
+constexpr const char *WindowFlagOptions[] = {
+    "reverse", "testability", "widgetcount", "nograb", "dograb", "sync", "cmap",
+};
 
 // The one command line of the program, for the window and for scripts.
 struct Options
@@ -65,6 +95,16 @@ void describe(QCommandLineParser &parser, const Options &options)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({ options.print, options.json, options.set, options.noBackup, options.help,
                         options.version });
+    for (const char *name : WindowValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : WindowFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The settings file."),
                                  QStringLiteral("[FILE]"));
 }
@@ -73,7 +113,11 @@ QString helpText(const QCommandLineParser &parser)
 {
     return parser.helpText() + QStringLiteral("\nFields (NAME for --set, as --print shows them):\n")
             + FieldTable()
-            + QStringLiteral("\nBefore --set first writes over FILE, it copies FILE to "
+            + QStringLiteral("\nA VALUE is a number in full, read as the window reads a box: "
+                             "blanks, full-width\ndigits, a sign, one decimal point and an "
+                             "exponent are allowed, and a number\ntoo large for its field wraps "
+                             "to its width. A switch is 0, 1 or 2.\n"
+                             "\nBefore --set first writes over FILE, it copies FILE to "
                              "FILE.bak beside it;\nto undo the change, copy FILE.bak back over "
                              "FILE.\n"
                              "\nExit status: %1 done, %2 the file cannot be read, used or "
@@ -98,68 +142,96 @@ void tellError(const QString &message)
     err << ProgramName << ": " << message << '\n';
 }
 
-void tellParseError(const QCommandLineParser &parser)
+int badCommandLine(const QString &message)
 {
-    tellError(parser.errorText() + QStringLiteral(" (cfg-editor --help lists the options)"));
+    tellError(Say(CommandTexts::Hint).arg(message));
+    return ExitStatus::BadArguments;
 }
 
 QString theFile(const QCommandLineParser &parser)
 {
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        throw CommandLineError(ExitStatus::BadArguments, QStringLiteral("FILE is missing"));
+        throw CommandLineError(ExitStatus::BadArguments, Say(CommandTexts::FileMissing));
     if (files.size() > 1) {
         throw CommandLineError(ExitStatus::BadArguments,
-                               QStringLiteral("one FILE only, not %1: %2")
+                               Say(CommandTexts::OneFileOnly)
                                        .arg(files.size())
                                        .arg(files.join(QStringLiteral(", "))));
     }
     return files.first();
 }
 
-int runCommand(const QCommandLineParser &parser, const Options &options, const FlushToDevice &flush)
+// What is printed must reach its reader: output that cannot be written
+// (a full disk, a closed stream) fails the command.
+void finishOutput(QTextStream &out)
+{
+    out.flush();
+    const bool written
+            = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written) {
+        const int error = errno;
+        throw CommandLineError(
+                ExitStatus::FileProblem,
+                Say(CommandTexts::CannotPrint).arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
+}
+
+int runCommand(const QCommandLineParser &parser, const Options &options, DiskCalls &disk)
 {
     QTextStream out(stdout);
     if (parser.isSet(options.help)) {
         out << helpText(parser);
+        finishOutput(out);
         return ExitStatus::Done;
     }
     if (parser.isSet(options.version)) {
         out << ProgramName << ' ' << QCoreApplication::applicationVersion() << '\n';
+        finishOutput(out);
         return ExitStatus::Done;
     }
     const bool print = parser.isSet(options.print) || parser.isSet(options.json);
     const bool set = parser.isSet(options.set);
     if (print && set) {
-        throw CommandLineError(ExitStatus::BadArguments,
-                               QStringLiteral("--print and --json do not go with --set"));
+        throw CommandLineError(
+                ExitStatus::BadArguments,
+                Say(CommandTexts::OneCommand)
+                        .arg(QStringLiteral("--print/--json"), QStringLiteral("--set")));
     }
-    if (parser.isSet(options.noBackup) && !set) {
-        throw CommandLineError(ExitStatus::BadArguments,
-                               QStringLiteral("--no-backup goes only with --set"));
-    }
+    if (parser.isSet(options.noBackup) && !set)
+        throw CommandLineError(ExitStatus::BadArguments, Say(CommandTexts::NoBackupAlone));
     const QString file = theFile(parser);
     if (print) {
         PrintFields(file, parser.isSet(options.json) ? PrintFormat::Json : PrintFormat::Lines, out);
+        finishOutput(out);
     } else {
-        SetFields(file, parser.values(options.set), !parser.isSet(options.noBackup), flush);
+        SetFields(file, parser.values(options.set), !parser.isSet(options.noBackup), disk);
     }
     return ExitStatus::Done;
 }
 
 } // namespace
 
-std::optional<int> RunCommandLine(int &argc, char **argv, const FlushToDevice &flush)
+std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
 {
+    SetMessageLanguage(SystemMessageLanguage());
     Options options;
     {
-        // A first look, before any application object exists, only to tell a
-        // command from the window's run; the options are all ASCII.
+        // Read before any application object exists, so that a command line
+        // that is wrong is told without a display. The options are all
+        // ASCII, whatever the system's code page does to a file's name.
         QCommandLineParser look;
         describe(look, options);
-        look.parse(argumentsOf(argc, argv));
-        if (!options.asksForCommand(look))
+        if (!look.parse(argumentsOf(argc, argv)))
+            return badCommandLine(look.errorText());
+        if (!options.asksForCommand(look)) {
+            const qsizetype files = look.positionalArguments().size();
+            if (files > 1)
+                return badCommandLine(Say(CommandTexts::WindowOneFile).arg(files));
+            // The window speaks Chinese.
+            SetMessageLanguage(MessageLanguage::Chinese);
             return std::nullopt;
+        }
     }
 
     // Qt Core only: no display is opened.
@@ -168,13 +240,13 @@ std::optional<int> RunCommandLine(int &argc, char **argv, const FlushToDevice &f
     QCoreApplication::setApplicationVersion(QStringLiteral(CFG_EDITOR_VERSION));
     QCommandLineParser parser;
     describe(parser, options);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        tellParseError(parser);
-        return ExitStatus::BadArguments;
-    }
+    if (!parser.parse(QCoreApplication::arguments()))
+        return badCommandLine(parser.errorText());
     try {
-        return runCommand(parser, options, flush);
+        return runCommand(parser, options, disk);
     } catch (const CommandLineError &error) {
+        if (error.status() == ExitStatus::BadArguments)
+            return badCommandLine(error.message());
         tellError(error.message());
         return error.status();
     } catch (const std::exception &error) {
@@ -183,23 +255,11 @@ std::optional<int> RunCommandLine(int &argc, char **argv, const FlushToDevice &f
     }
 }
 
-WindowArguments ParseWindowArguments(const QStringList &arguments)
+QString WindowFile(const QStringList &arguments)
 {
     Options options;
     QCommandLineParser parser;
     describe(parser, options);
-    if (!parser.parse(arguments)) {
-        tellParseError(parser);
-        return { {}, ExitStatus::BadArguments };
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        tellError(QStringLiteral("the window opens one FILE, not %1").arg(files.size()));
-        return { {}, ExitStatus::BadArguments };
-    }
-    if (files.isEmpty() || files.first().isEmpty())
-        return {};
-    // The window shows a full path in the system's own form, as the dialog
-    // gives one.
-    return { QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath()), std::nullopt };
+    parser.parse(arguments);
+    return parser.positionalArguments().value(0);
 }

@@ -1,9 +1,9 @@
 #include "command_line/field_commands.h"
 
-#include "settings_file/cfg_backup.h"
+#include "command_line/texts.h"
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_fields.h"
-#include "settings_file/cfg_image.h"
+#include "settings_file/cfg_file.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,33 +53,21 @@ CommandLineError badArgument(const QString &message)
 }
 
 // Opens the file as the window does: a file it would refuse is refused here.
-CfgImage openFile(const QString &path)
+CfgFile openFile(const QString &path)
 {
-    CfgImage image;
-    QString openedPath;
-    CfgOpenOutcome outcome;
-    try {
-        outcome = OpenCfgFile(image, openedPath, path);
-    } catch (const CfgError &error) {
-        if (error.kind() != CfgErrorKind::FileError)
-            throw;
-        throw fileProblem(QStringLiteral("cannot read the file: %1").arg(oneLine(error.detail())));
-    }
+    CfgFile file;
+    const CfgOpenOutcome outcome = OpenCfgFile(file, path);
     switch (outcome.kind) {
     case CfgOpenOutcome::Accepted:
-        return image;
+        return file;
+    case CfgOpenOutcome::CannotRead:
+        throw fileProblem(Say(CommandTexts::CannotRead).arg(oneLine(outcome.reason)));
     case CfgOpenOutcome::TooShort:
     case CfgOpenOutcome::FieldsBeyondEnd:
-        throw fileProblem(QStringLiteral("%1: too short for a settings file (the fields need %2 "
-                                         "bytes)")
-                                  .arg(path)
-                                  .arg(CfgFieldsEnd()));
+        throw fileProblem(Say(CommandTexts::TooShort).arg(path).arg(CfgFieldsEnd()));
     case CfgOpenOutcome::BadSwitchByte:
-        throw fileProblem(QStringLiteral("%1: damaged: the switch at byte %2 holds %3, not 0, 1 "
-                                         "or 2")
-                                  .arg(path)
-                                  .arg(outcome.offset)
-                                  .arg(outcome.value));
+        throw fileProblem(
+                Say(CommandTexts::BadSwitchByte).arg(path).arg(outcome.offset).arg(outcome.value));
     }
     throw fileProblem(path);
 }
@@ -93,19 +81,22 @@ struct Assignment
 };
 using Assignments = std::array<std::optional<Assignment>, CfgFields.size()>;
 
-// A switch holds one of the three states a check box has, written as its
-// digit. Anything else ("on", "yes", "1.0") is refused rather than read as a
-// number: a script that says "on" must not store off without a word.
-qint16 switchState(const QString &argument, const QString &text)
+// A value as a script gives it: a number in full, by the window's rules, so
+// that a typo ("8O", "abc") is refused rather than stored as what its first
+// characters read. A switch's number is its state: "on" or "1.5" must not
+// store off without a word.
+FieldValue valueOf(const QString &argument, int row, const QString &text)
 {
-    static const QStringList States
-            = { QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2") };
-    const qsizetype state = States.indexOf(text.trimmed());
-    if (state < 0) {
-        throw badArgument(QStringLiteral("--set %1: a switch is 0 (off), 1 (on) or 2 (grayed)")
-                                  .arg(argument));
+    const std::optional<double> number = ParseWholeNumber(text);
+    if (!number)
+        throw badArgument(Say(CommandTexts::NotANumber).arg(argument));
+    if (CfgFields[std::size_t(row)].kind == FieldKind::Number)
+        return FieldValue::number(text);
+    for (const qint16 state : { 0, 1, 2 }) {
+        if (*number == state)
+            return FieldValue::check(state);
     }
-    return qint16(state);
+    throw badArgument(Say(CommandTexts::NotASwitch).arg(argument));
 }
 
 Assignments readAssignments(const QStringList &arguments)
@@ -114,22 +105,15 @@ Assignments readAssignments(const QStringList &arguments)
     for (const QString &argument : arguments) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (equals < 0)
-            throw badArgument(QStringLiteral("--set %1: expected NAME=VALUE").arg(argument));
+            throw badArgument(Say(CommandTexts::ExpectedAssignment).arg(argument));
         const QString name = argument.left(equals);
-        const QString text = argument.mid(equals + 1);
         const std::optional<int> row = rowNamed(name);
-        if (!row) {
-            throw badArgument(QStringLiteral("--set %1: no field is called \"%2\"; the fields are "
-                                             "%3")
-                                      .arg(argument, name, allNames()));
-        }
+        if (!row)
+            throw badArgument(Say(CommandTexts::NoSuchField).arg(argument, name, allNames()));
         std::optional<Assignment> &slot = assignments[std::size_t(*row)];
         if (slot)
-            throw badArgument(QStringLiteral("--set %1: %2 is set twice").arg(argument, name));
-        const bool isSwitch = CfgFields[std::size_t(*row)].kind == FieldKind::Check;
-        slot = Assignment { argument,
-                            isSwitch ? FieldValue::check(switchState(argument, text))
-                                     : FieldValue::number(text) };
+            throw badArgument(Say(CommandTexts::SetTwice).arg(argument, name));
+        slot = Assignment { argument, valueOf(argument, *row, argument.mid(equals + 1)) };
     }
     return assignments;
 }
@@ -142,10 +126,10 @@ CommandLineError::CommandLineError(int status, const QString &message)
 
 void PrintFields(const QString &path, PrintFormat format, QTextStream &out)
 {
-    const CfgImage image = openFile(path);
+    const CfgFile file = openFile(path);
     QJsonObject json;
     for (int row = 0; row < int(CfgFields.size()); ++row) {
-        const FieldValue value = DecodeField(image, row);
+        const FieldValue value = DecodeField(file.CfgData, row);
         const bool isSwitch = CfgFields[std::size_t(row)].kind == FieldKind::Check;
         if (format == PrintFormat::Json)
             json.insert(nameOf(row), isSwitch ? int(value.state) : value.text.toInt());
@@ -156,45 +140,41 @@ void PrintFields(const QString &path, PrintFormat format, QTextStream &out)
         out << QJsonDocument(json).toJson(QJsonDocument::Compact) << '\n';
 }
 
-void SetFields(const QString &path, const QStringList &arguments, bool backUp,
-               const FlushToDevice &flush)
+void SetFields(const QString &path, const QStringList &arguments, bool backUp, DiskCalls &disk)
 {
     const Assignments assignments = readAssignments(arguments);
-    CfgImage image = openFile(path);
+    CfgFile file = openFile(path);
 
-    // The fields not given keep what the window would show for them, so they
-    // are written back unchanged.
+    CfgFieldEdits edits;
     try {
-        EncodeFields(image, [&](int row) {
+        edits = EncodeFieldEdits([&](int row) -> std::optional<FieldValue> {
             const std::optional<Assignment> &given = assignments[std::size_t(row)];
-            return given ? given->value : DecodeField(image, row);
+            return given ? std::optional(given->value) : std::nullopt;
         });
     } catch (const FieldEncodeError &error) {
         throw badArgument(
-                QStringLiteral("--set %1: the value cannot be stored: %2")
+                Say(CommandTexts::CannotStore)
                         .arg(assignments[std::size_t(error.row())]->argument, error.detail()));
     }
 
-    QString backupNote;
-    if (backUp) {
-        const CfgBackupOutcome backup = WriteCfgBackup(path, flush);
-        if (backup.kind == CfgBackupOutcome::Failed) {
-            throw fileProblem(QStringLiteral("cannot write the backup %1: %2; nothing was saved "
-                                             "(--no-backup saves without one)")
-                                      .arg(backup.backupPath, backup.reason));
-        }
-        if (backup.kind == CfgBackupOutcome::Written)
-            backupNote = QStringLiteral("; the file as it was is in %1").arg(backup.backupPath);
+    // A script is no player to ask: the fields it names go into the file as
+    // it is (another save may have written other fields since it was read),
+    // and without a backup nothing is saved unless --no-backup says so.
+    const CfgSaveQuestions answers { [] { return true; },
+                                     [](const QString &, const QString &) { return false; } };
+    const CfgSaveOutcome outcome
+            = SaveCfgFile(file, edits, backUp ? CfgBackup::First : CfgBackup::Skip, answers, disk);
+    switch (outcome.kind) {
+    case CfgSaveOutcome::Saved:
+        return;
+    case CfgSaveOutcome::BackupFailed:
+        throw fileProblem(Say(CommandTexts::BackupFailed).arg(outcome.backupPath, outcome.reason));
+    case CfgSaveOutcome::OverwriteDeclined:
+    case CfgSaveOutcome::TooShortOnDisk:
+    case CfgSaveOutcome::Failed:
+        break;
     }
-
-    try {
-        StoreCfgFile(image, path, flush);
-    } catch (const CfgError &error) {
-        if (error.kind() != CfgErrorKind::FileError)
-            throw;
-        throw fileProblem(QStringLiteral("cannot write the file: %1%2")
-                                  .arg(oneLine(error.detail()), backupNote));
-    }
+    throw fileProblem(Say(CommandTexts::CannotWrite).arg(oneLine(outcome.reason)));
 }
 
 QString FieldTable()

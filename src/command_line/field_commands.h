@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_file/cfg_image.h"
+#include "settings_file/disk_calls.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,13 +39,13 @@ enum class PrintFormat {
 // and the window's refusal of a short or damaged file.
 void PrintFields(const QString &path, PrintFormat format, QTextStream &out);
 
-// Sets fields from "name=value" assignments, each value read as the window
-// reads a box's text (a switch's value is its state 0, 1 or 2), and saves
-// the file in place as the window does, after copying it to its backup when
-// backUp is set; both are flushed to the device. Nothing is written when
-// anything is wrong.
-void SetFields(const QString &path, const QStringList &assignments, bool backUp,
-               const FlushToDevice &flush);
+// Sets fields from "name=value" assignments and saves the file as the
+// window does, after copying it to its backup when backUp is set. A value
+// must be a number in full, read by the window's rules (a switch's is its
+// state, 0, 1 or 2). Only the fields named are written, into the file as it
+// is at the save: another program's change to any other byte stays. Nothing
+// is written when anything is wrong.
+void SetFields(const QString &path, const QStringList &assignments, bool backUp, DiskCalls &disk);
 
 // The fields for the help text: name, kind and where each lies in the file.
 QString FieldTable();

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "editor_window/control_ref.h"
-#include "settings_file/cfg_disk_check.h"
 #include "settings_file/cfg_fields.h"
-#include "settings_file/cfg_image.h"
+#include "settings_file/cfg_file.h"
 #include "windowing/platform.h"
 
 #include <QHash>
@@ -106,13 +105,6 @@ private:
         std::vector<QWidget *> captioned;
     };
 
-    struct LoadedFile
-    {
-        CfgImage CfgData;
-        QString CfgPath;
-        CfgDiskReference onDisk; // what the file held when last read or written
-    };
-
     static QString key(const char *name, int index);
     void buildControls();
     void buildTables();
@@ -131,17 +123,10 @@ private:
     // Loads the file; false, after a box that says why, when it is refused.
     bool acceptCfgFile(const QString &chosen);
     void showLoadedFile();
-    // Writes the encoded image over the file; false, after a box, if it fails
-    // or the player chooses not to write.
-    bool saveImage();
-    // Asks before a save would write over another program's change.
-    bool mayOverwrite();
-    // Copies the file to its backup before the first save over it in a run;
-    // when that fails, asks whether to save without one.
-    bool backedUpBeforeFirstSave();
-    void notSaved(const CfgError &error);
-    // What the file on disk now holds is the image: the next save's reference.
-    void rememberFileOnDisk();
+    // What the save asks the player while it holds the file.
+    CfgSaveQuestions saveQuestions();
+    // Tells the player how a save that did not go through ended.
+    void tellNotSaved(const CfgSaveOutcome &outcome);
 
     QString timeLimitProblem() const;
 
@@ -150,7 +135,7 @@ private:
     void showField(int row, const FieldValue &value);
 
     Platform &platform_;
-    LoadedFile loaded_;
+    CfgFile loaded_;
     qint16 LoopIndex = 0;
     CommonDialog CommonDialog1;
     QTimer Timer1;

@@ -2,32 +2,20 @@
 
 #include "editor_window/controls.h"
 #include "editor_window/texts.h"
-#include "settings_file/cfg_backup.h"
-#include "settings_file/cfg_error.h"
-#include "windowing/native.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// Only the expected failure of each step is told here; any other error goes
-// on to the report of an unhandled error. Called from a catch block: the bare
-// throw passes on the error being handled, whole, not a copy of its base.
-void rethrowUnless(const CfgError &error, CfgErrorKind expected)
-{
-    if (error.kind() != expected)
-        throw;
 }
 
 } // namespace
@@ -69,21 +57,14 @@ void Money::openChosenFile(const QString &chosen)
 
 bool Money::acceptCfgFile(const QString &chosen)
 {
-    // Taken before the read, so that a change made while it reads shows.
-    const CfgFileStamp stamp = StampCfgFile(chosen);
-    CfgOpenOutcome outcome;
-    try {
-        outcome = OpenCfgFile(loaded_.CfgData, loaded_.CfgPath, chosen);
-    } catch (const CfgError &error) {
-        rethrowUnless(error, CfgErrorKind::FileError);
-        platform_.MsgBox(text(Texts::CannotRead).arg(error.detail()), MsgBoxStyle::OkOnly,
-                         text(Texts::RefusedTitle));
-        return false;
-    }
+    const CfgOpenOutcome outcome = OpenCfgFile(loaded_, chosen);
     switch (outcome.kind) {
     case CfgOpenOutcome::Accepted:
-        loaded_.onDisk = CfgDiskReference(stamp, CfgData());
         return true;
+    case CfgOpenOutcome::CannotRead:
+        platform_.MsgBox(text(Texts::CannotRead).arg(outcome.reason), MsgBoxStyle::OkOnly,
+                         text(Texts::RefusedTitle));
+        return false;
     case CfgOpenOutcome::TooShort:
     case CfgOpenOutcome::FieldsBeyondEnd: // as unusable as a short file
         platform_.MsgBox(text(Texts::TooShort), MsgBoxStyle::OkOnly, text(Texts::RefusedTitle));
@@ -105,10 +86,11 @@ void Money::showLoadedFile()
 
 void Money::save()
 {
-    // Every field is encoded before any byte of the image changes, so a text
-    // that cannot be stored leaves the image and the file as they were.
+    // Every field is encoded before anything is written, so a text that
+    // cannot be stored leaves the image and the file as they were.
+    CfgFieldEdits edits;
     try {
-        EncodeFields(loaded_.CfgData, [this](int row) { return readField(row); });
+        edits = EncodeFieldEdits([this](int row) { return std::optional(readField(row)); });
     } catch (const FieldEncodeError &error) {
         restoreStatusLine(); // no "saved" from an earlier save stays on the status line
         const CfgField &field = CfgFields[std::size_t(error.row())];
@@ -117,79 +99,54 @@ void Money::save()
                          MsgBoxStyle::OkOnly, text(Texts::SaveFailedTitle));
         return;
     }
-    if (!saveImage())
+    // The file is backed up before the first save over it in a run; a later
+    // save must not put the edited file in place of that copy.
+    const bool firstSave = !backedUp_.contains(CfgPath());
+    const CfgSaveOutcome outcome
+            = SaveCfgFile(loaded_, edits, firstSave ? CfgBackup::First : CfgBackup::Skip,
+                          saveQuestions(), platform_.Disk());
+    if (outcome.backupDone)
+        backedUp_.insert(CfgPath());
+    if (outcome.kind != CfgSaveOutcome::Saved) {
+        tellNotSaved(outcome);
         return;
+    }
     setCaption(*ui_.status, text(Texts::Saved));
     Timer1.start();
 }
 
-bool Money::saveImage()
+CfgSaveQuestions Money::saveQuestions()
 {
-    // Both questions come before anything is written: No keeps every edit
-    // and leaves the disk as it is.
-    if (!mayOverwrite() || !backedUpBeforeFirstSave()) {
-        restoreStatusLine(); // nothing saved: no "saved" from an earlier save stays
-        return false;
-    }
-    try {
-        StoreCfgFile(CfgData(), CfgPath(), Native::FlushToDevice);
-    } catch (const CfgError &error) {
-        rethrowUnless(error, CfgErrorKind::FileError);
-        // What a failed store left on disk is the editor's own doing, not
-        // another program's: the next save does not ask about it.
-        rememberFileOnDisk();
-        notSaved(error);
-        return false;
-    }
-    rememberFileOnDisk();
-    return true;
+    // No is the safe answer to both: nothing is written, and every edit stays.
+    return {
+        [this] {
+            return platform_.MsgBox(text(Texts::ChangedOnDisk).arg(CfgPath()),
+                                    MsgBoxStyle::YesNoWarning, text(Texts::ChangedOnDiskTitle))
+                    == MsgBoxAnswer::Yes;
+        },
+        [this](const QString &backupPath, const QString &reason) {
+            return platform_.MsgBox(text(Texts::BackupFailed).arg(backupPath, reason),
+                                    MsgBoxStyle::YesNoWarning, text(Texts::BackupFailedTitle))
+                    == MsgBoxAnswer::Yes;
+        },
+    };
 }
 
-void Money::rememberFileOnDisk()
-{
-    loaded_.onDisk = CfgDiskReference(StampCfgFile(CfgPath()), CfgData());
-}
-
-bool Money::mayOverwrite()
-{
-    CfgDiskReference::State onDisk;
-    try {
-        onDisk = loaded_.onDisk.compare(CfgPath(), CfgData());
-    } catch (const CfgError &error) {
-        rethrowUnless(error, CfgErrorKind::FileError);
-        notSaved(error);
-        return false;
-    }
-    // A file that is gone is written again, as the store always has.
-    return onDisk != CfgDiskReference::State::Changed
-            || platform_.MsgBox(text(Texts::ChangedOnDisk).arg(CfgPath()),
-                                MsgBoxStyle::YesNoWarning, text(Texts::ChangedOnDiskTitle))
-            == MsgBoxAnswer::Yes;
-}
-
-bool Money::backedUpBeforeFirstSave()
-{
-    const QString file = QFileInfo(CfgPath()).absoluteFilePath();
-    if (backedUp_.contains(file))
-        return true;
-    const CfgBackupOutcome backup = WriteCfgBackup(CfgPath(), Native::FlushToDevice);
-    if (backup.kind == CfgBackupOutcome::Failed
-        && platform_.MsgBox(text(Texts::BackupFailed).arg(backup.backupPath, backup.reason),
-                            MsgBoxStyle::YesNoWarning, text(Texts::BackupFailedTitle))
-                != MsgBoxAnswer::Yes) {
-        return false;
-    }
-    // Once made (or gone without), a later save in this run must not put the
-    // edited file in place of the backup.
-    backedUp_.insert(file);
-    return true;
-}
-
-void Money::notSaved(const CfgError &error)
+void Money::tellNotSaved(const CfgSaveOutcome &outcome)
 {
     restoreStatusLine(); // no "saved" from an earlier save stays on the status line
-    platform_.MsgBox(text(Texts::NotSaved).arg(error.detail()), MsgBoxStyle::OkOnly,
-                     text(Texts::SaveFailedTitle));
+    switch (outcome.kind) {
+    case CfgSaveOutcome::OverwriteDeclined:
+    case CfgSaveOutcome::BackupFailed: // the player has just said no in a box
+        return;
+    case CfgSaveOutcome::TooShortOnDisk:
+    case CfgSaveOutcome::Failed:
+        platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason), MsgBoxStyle::OkOnly,
+                         text(Texts::SaveFailedTitle));
+        return;
+    case CfgSaveOutcome::Saved:
+        return;
+    }
 }
 
 namespace {
@@ -202,8 +159,7 @@ QString draggedFile(const QMimeData *data)
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
-    // In the system's own form, as the dialog gives it.
-    return QDir::toNativeSeparators(urls.first().toLocalFile());
+    return urls.first().toLocalFile();
 }
 
 } // namespace

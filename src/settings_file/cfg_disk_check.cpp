@@ -2,8 +2,9 @@
 
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_fields.h"
+#include "settings_file/cfg_texts.h"
 
-#include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -15,8 +16,7 @@ constexpr qint64 CompareChunk = qint64(1) << 20;
 
 CfgError readError(const QString &path, const QString &reason)
 {
-    return CfgError(CfgErrorKind::FileError,
-                    QStringLiteral("%1\n无法读取文件，不能确认它是否被改动：%2").arg(path, reason));
+    return CfgError(CfgErrorKind::FileError, Say(FileTexts::CannotCompare).arg(path, reason));
 }
 
 } // namespace
@@ -27,6 +27,11 @@ CfgFileStamp StampCfgFile(const QString &path)
     if (!info.isFile())
         return {};
     return { true, info.size(), info.lastModified() };
+}
+
+CfgFileStamp StampCfgFile(const QFileDevice &file)
+{
+    return { true, file.size(), file.fileTime(QFileDevice::FileModificationTime) };
 }
 
 CfgDiskReference::CfgDiskReference(const CfgFileStamp &stamp, const CfgImage &image)
@@ -47,18 +52,16 @@ bool CfgDiskReference::sameAsRead(const QByteArray &chunk, qint64 at, const QByt
             == 0;
 }
 
-CfgDiskReference::State CfgDiskReference::compare(const QString &path, const CfgImage &image) const
+bool CfgDiskReference::unchanged(QFileDevice &file, const QString &path,
+                                 const CfgImage &image) const
 {
-    const CfgFileStamp now = StampCfgFile(path);
-    if (!now.exists)
-        return State::Missing;
+    const CfgFileStamp now = StampCfgFile(file);
     if (now == stamp_)
-        return State::Unchanged;
+        return true;
     if (now.size != image.length())
-        return State::Changed;
+        return false;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.seek(0))
         throw readError(path, file.errorString());
     const QByteArray &bytes = image.bytes();
     qint64 at = 0;
@@ -67,11 +70,11 @@ CfgDiskReference::State CfgDiskReference::compare(const QString &path, const Cfg
         if (chunk.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
                 throw readError(path, file.errorString());
-            return State::Changed; // it shrank while it was read
+            return false; // it shrank while it was read
         }
         if (!sameAsRead(chunk, at, bytes))
-            return State::Changed;
+            return false;
         at += chunk.size();
     }
-    return file.read(1).isEmpty() ? State::Unchanged : State::Changed;
+    return file.read(1).isEmpty();
 }

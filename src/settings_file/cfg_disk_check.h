@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QFileDevice;
+
 // A cheap look at a file on disk: whether a file (not a folder or a device)
 // is there, its size and when it was last written. Two equal stamps are
 // taken to mean the same bytes.
@@ -22,7 +24,9 @@ struct CfgFileStamp
     bool operator!=(const CfgFileStamp &other) const { return !(*this == other); }
 };
 
+// The stamp of the file at path, and of a file that is open.
 CfgFileStamp StampCfgFile(const QString &path);
+CfgFileStamp StampCfgFile(const QFileDevice &file);
 
 // What the settings file held when the editor last read or wrote it, so that
 // a save can tell whether another program has written it since. It keeps the
@@ -33,21 +37,15 @@ CfgFileStamp StampCfgFile(const QString &path);
 class CfgDiskReference
 {
 public:
-    enum class State {
-        Unchanged, // the file holds the bytes that were read
-        Changed, // its length or a byte differs
-        Missing, // no file is there any more (nothing, or a folder or device)
-    };
-
     CfgDiskReference() = default;
     // stamp is taken before the file is read, so that a change during the
     // read makes the stamps differ and the bytes are compared.
     CfgDiskReference(const CfgFileStamp &stamp, const CfgImage &image);
 
-    // Compares the file at path with the image as read: the stamp first, and
-    // the bytes only when the stamps differ. A file that cannot be read is a
-    // file error.
-    State compare(const QString &path, const CfgImage &image) const;
+    // Whether the open file still holds the image as read: the stamp first,
+    // and the bytes only when the stamps differ. A file that cannot be read
+    // is a file error naming path.
+    bool unchanged(QFileDevice &file, const QString &path, const CfgImage &image) const;
 
 private:
     bool sameAsRead(const QByteArray &chunk, qint64 at, const QByteArray &image) const;

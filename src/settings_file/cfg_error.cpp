@@ -1,5 +1,7 @@
 #include "settings_file/cfg_error.h"
 
+#include "settings_file/cfg_texts.h"
+
 CfgError::CfgError(CfgErrorKind kind, const QString &detail)
     : std::runtime_error(QStringLiteral("%1: %2").arg(CfgErrorName(kind), detail).toStdString()),
       kind_(kind), detail_(detail)
@@ -26,22 +28,22 @@ QString CfgErrorName(CfgErrorKind kind)
 {
     switch (kind) {
     case CfgErrorKind::Overflow:
-        return QStringLiteral("溢出");
+        return Say({ "溢出", "overflow" });
     case CfgErrorKind::SubscriptOutOfRange:
-        return QStringLiteral("下标越界");
+        return Say({ "下标越界", "subscript out of range" });
     case CfgErrorKind::InvalidPropertyValue:
-        return QStringLiteral("无效的属性值");
+        return Say({ "无效的属性值", "invalid property value" });
     case CfgErrorKind::MissingArrayElement:
-        return QStringLiteral("控件数组元素不存在");
+        return Say({ "控件数组元素不存在", "control array element does not exist" });
     case CfgErrorKind::FileError:
-        return QStringLiteral("文件读写错误");
+        return Say({ "文件读写错误", "file error" });
     }
     return {};
 }
 
 QString CfgError::title() const
 {
-    return QStringLiteral("运行时错误 '%1'：%2")
+    return Say({ "运行时错误 '%1'：%2", "run-time error '%1': %2" })
             .arg(CfgErrorNumber(kind_))
             .arg(CfgErrorName(kind_));
 }

@@ -1,6 +1,7 @@
 #include "settings_file/cfg_fields.h"
 
 #include "settings_file/cfg_error.h"
+#include "settings_file/cfg_texts.h"
 
 #include <QByteArray>
 
@@ -15,11 +16,17 @@ namespace {
 constexpr qint64 LongMin = std::numeric_limits<qint32>::min();
 constexpr qint64 LongMax = std::numeric_limits<qint32>::max();
 
+constexpr Message OutOfRange { "%1 超出了 -2147483648 到 2147483647 的范围。",
+                               "%1 lies outside -2147483648 to 2147483647" };
+constexpr Message NegativeByte { "负数 %1 无法存成字节（只有 16777216 的倍数可以）。",
+                                 "the negative number %1 cannot be stored as bytes (only "
+                                 "multiples of 16777216 can)" };
+constexpr Message NotANumber { "不是一个数。", "not a number" };
+
 qint32 checkedLong(qint64 value)
 {
     if (value < LongMin || value > LongMax) {
-        throw CfgError(CfgErrorKind::Overflow,
-                       QStringLiteral("%1 超出了 -2147483648 到 2147483647 的范围。").arg(value));
+        throw CfgError(CfgErrorKind::Overflow, Say(OutOfRange).arg(value));
     }
     return qint32(value);
 }
@@ -28,9 +35,7 @@ qint32 checkedLong(qint64 value)
 quint8 remainderToByte(qint32 remainder, qint32 value)
 {
     if (remainder < 0 || remainder > 255) {
-        throw CfgError(
-                CfgErrorKind::Overflow,
-                QStringLiteral("负数 %1 无法存成字节（只有 16777216 的倍数可以）。").arg(value));
+        throw CfgError(CfgErrorKind::Overflow, Say(NegativeByte).arg(value));
     }
     return quint8(remainder);
 }
@@ -162,21 +167,32 @@ void LongToBytes(qint32 value, quint8 &d0, quint8 &d1, quint8 &d2)
     d2 = remainderToByte(floorDivided(value, 65536.0) % 256, value);
 }
 
-double ParseNumber(QStringView text)
+namespace {
+
+// The text without its blanks, in ASCII, up to the first character that no
+// number goes on past; whole tells whether that was the text's end.
+QByteArray numberText(QStringView text, bool *whole = nullptr)
 {
     QByteArray ascii;
     ascii.reserve(text.size());
+    if (whole)
+        *whole = true;
     for (QChar c : text) {
         if (isIgnoredBlank(c))
             continue;
         const char read = numberCharacter(c);
-        if (!read)
+        if (!read) {
+            if (whole)
+                *whole = false;
             break;
+        }
         ascii.append(read);
     }
-    const QByteArray number = leadingNumber(ascii);
-    if (number.isEmpty())
-        return 0.0;
+    return ascii;
+}
+
+double numberValue(const QByteArray &number)
+{
 
     // from_chars knows no plus sign and no locale: the period is the only
     // decimal separator, whatever the system's regional settings.
@@ -192,19 +208,35 @@ double ParseNumber(QStringView text)
     return negative ? -value : value;
 }
 
+} // namespace
+
+double ParseNumber(QStringView text)
+{
+    const QByteArray number = leadingNumber(numberText(text));
+    return number.isEmpty() ? 0.0 : numberValue(number);
+}
+
+std::optional<double> ParseWholeNumber(QStringView text)
+{
+    bool whole = false;
+    const QByteArray ascii = numberText(text, &whole);
+    const QByteArray number = leadingNumber(ascii);
+    if (!whole || number.isEmpty() || number.size() != ascii.size())
+        return std::nullopt;
+    return numberValue(number);
+}
+
 qint32 RoundToLong(double number)
 {
     if (std::isnan(number)) {
-        throw CfgError(CfgErrorKind::Overflow, QStringLiteral("不是一个数。"));
+        throw CfgError(CfgErrorKind::Overflow, Say(NotANumber));
     }
     double rounded = std::floor(number);
     const double fraction = number - rounded;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))
         rounded += 1.0;
     if (rounded < double(LongMin) || rounded > double(LongMax)) {
-        throw CfgError(CfgErrorKind::Overflow,
-                       QStringLiteral("%1 超出了 -2147483648 到 2147483647 的范围。")
-                               .arg(number, 0, 'g', 17));
+        throw CfgError(CfgErrorKind::Overflow, Say(OutOfRange).arg(number, 0, 'g', 17));
     }
     return qint32(rounded);
 }
@@ -225,14 +257,12 @@ QString FieldText(int row, const FieldValue &value)
                                                                    : value.text;
 }
 
-FieldBytes EncodeFieldBytes(const CfgImage &image, int row, const FieldValue &input)
+FieldBytes EncodeFieldBytes(int row, const FieldValue &input)
 {
     const CfgField &field = CfgFields.at(std::size_t(row));
     const qint32 value = RoundToLong(ParseNumber(FieldText(row, input)));
 
-    FieldBytes bytes { row, image.byte(field.offset), 0 };
-    if (field.width == 2)
-        bytes.high = image.byte(field.offset + 1);
+    FieldBytes bytes { row, 0, 0 };
     quint8 scratch1 = 0;
     quint8 scratch2 = 0;
     LongToBytes(value, bytes.low, field.width == 2 ? bytes.high : scratch1, scratch2);
@@ -249,54 +279,49 @@ void ApplyFieldBytes(CfgImage &image, const FieldBytes &bytes)
 
 void EncodeField(CfgImage &image, int row, const FieldValue &input)
 {
-    ApplyFieldBytes(image, EncodeFieldBytes(image, row, input));
+    ApplyFieldBytes(image, EncodeFieldBytes(row, input));
 }
 
 FieldEncodeError::FieldEncodeError(int row, const FieldValue &value, const CfgError &cause)
     : CfgError(cause.kind(), cause.detail()), row_(row), shownValue_(FieldText(row, value))
 { }
 
-void EncodeFields(CfgImage &image, const std::function<FieldValue(int row)> &readRow)
+CfgFieldEdits EncodeFieldEdits(const std::function<std::optional<FieldValue>(int row)> &readRow)
 {
-    std::array<FieldBytes, CfgFields.size()> encoded {};
+    CfgFieldEdits edits;
     for (int row = 0; row < int(CfgFields.size()); ++row) {
-        const FieldValue value = readRow(row);
+        const std::optional<FieldValue> value = readRow(row);
+        if (!value)
+            continue;
         try {
-            encoded[std::size_t(row)] = EncodeFieldBytes(image, row, value);
+            edits[std::size_t(row)] = EncodeFieldBytes(row, *value);
         } catch (const CfgError &error) {
             if (error.kind() != CfgErrorKind::Overflow)
                 throw;
-            throw FieldEncodeError(row, value, error);
+            throw FieldEncodeError(row, *value, error);
         }
     }
-    for (const FieldBytes &bytes : encoded)
-        ApplyFieldBytes(image, bytes);
+    return edits;
 }
 
-CfgOpenOutcome CheckCfgFields(const CfgImage &image)
+void ApplyFieldEdits(CfgImage &image, const CfgFieldEdits &edits)
+{
+    for (const std::optional<FieldBytes> &bytes : edits) {
+        if (bytes)
+            ApplyFieldBytes(image, *bytes);
+    }
+}
+
+CfgFieldsCheck CheckCfgFields(const CfgImage &image)
 {
     if (image.length() < CfgFieldsEnd())
-        return { CfgOpenOutcome::FieldsBeyondEnd, image.length(), 0 };
+        return { CfgFieldsCheck::FieldsBeyondEnd, image.length(), 0 };
     for (const CfgField &field : CfgFields) {
         if (field.kind != FieldKind::Check)
             continue;
         const int value = image.byte(field.offset);
         if (value > 2)
-            return { CfgOpenOutcome::BadSwitchByte, field.offset, value };
+            return { CfgFieldsCheck::BadSwitchByte, field.offset, value };
     }
-    return { CfgOpenOutcome::Accepted };
-}
-
-CfgOpenOutcome OpenCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path)
-{
-    CfgImage image;
-    QString imagePath;
-    if (LoadCfgFile(image, imagePath, path) == LoadResult::TooShort)
-        return { CfgOpenOutcome::TooShort, -1, 0 };
-    const CfgOpenOutcome outcome = CheckCfgFields(image);
-    if (outcome.kind == CfgOpenOutcome::Accepted) {
-        CfgData = std::move(image);
-        CfgPath = std::move(imagePath);
-    }
-    return outcome;
+    return { CfgFieldsCheck::Showable };
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 enum class FieldKind {
     Number, // a text box showing the value in decimal digits
@@ -64,8 +65,8 @@ struct FieldValue
     static FieldValue check(qint16 state) { return { {}, state }; }
 };
 
-// The bytes one field would write: what the image held at the field's offset
-// and the byte after it, with the encode's changes applied.
+// The bytes one field writes: the low byte, and for a two-byte field the
+// high byte.
 struct FieldBytes
 {
     int row;
@@ -80,15 +81,18 @@ void LongToBytes(qint32 value, quint8 &d0, quint8 &d1, quint8 &d2);
 // full-width digits, signs, period, E and e read as their ASCII forms, and
 // the ideographic space as a blank.
 double ParseNumber(QStringView text);
+// The same reading, but the whole text must be that number: for a value
+// given in a script, where "8O" is a typo, not an 8. Nothing when it is not.
+std::optional<double> ParseWholeNumber(QStringView text);
 qint32 RoundToLong(double number);
 
 FieldValue DecodeField(const CfgImage &image, int row);
 // A field's value as text: a number field's text, a check field's state in
 // digits. It is what the encode parses.
 QString FieldText(int row, const FieldValue &value);
-// Computes a field's bytes without touching the image, so that a save can
+// Computes a field's bytes without touching any image, so that a save can
 // encode all sixteen fields before it changes any of them.
-FieldBytes EncodeFieldBytes(const CfgImage &image, int row, const FieldValue &input);
+FieldBytes EncodeFieldBytes(int row, const FieldValue &input);
 void ApplyFieldBytes(CfgImage &image, const FieldBytes &bytes);
 void EncodeField(CfgImage &image, int row, const FieldValue &input);
 
@@ -107,30 +111,29 @@ private:
     QString shownValue_;
 };
 
-// Encodes all sixteen fields into the image, reading each just before its
-// row is encoded: either every field is written or, when one cannot be
-// stored (FieldEncodeError), none is and the image stays as it was.
-void EncodeFields(CfgImage &image, const std::function<FieldValue(int row)> &readRow);
+// The bytes a save writes, by row; a row without them keeps what the file
+// holds.
+using CfgFieldEdits = std::array<std::optional<FieldBytes>, CfgFields.size()>;
 
-// What opening a file for the window gives: the file, accepted, or why it
-// cannot be shown in full. Its fields may run past its end (a file of 50 to
-// 56 bytes), or a switch byte may hold a state no check box has.
-struct CfgOpenOutcome
+// Encodes the values that readRow gives, reading each just before its row is
+// encoded; a row it gives nothing for is left out. Either every value given
+// is encoded or, when one cannot be stored (FieldEncodeError), none is.
+CfgFieldEdits EncodeFieldEdits(const std::function<std::optional<FieldValue>(int row)> &readRow);
+void ApplyFieldEdits(CfgImage &image, const CfgFieldEdits &edits);
+
+// Why an image cannot be shown in full, if it cannot: its fields may run
+// past its end (a file of 50 to 56 bytes), or a switch byte may hold a state
+// no check box has.
+struct CfgFieldsCheck
 {
     enum Kind {
-        Accepted,
-        TooShort,
+        Showable,
         FieldsBeyondEnd,
         BadSwitchByte,
     };
     Kind kind;
-    qint32 offset = -1; // the switch byte's offset, or the short file's length
+    qint32 offset = -1; // the switch byte's offset, or the image's length
     int value = 0; // what the switch byte holds
 };
 
-// Whether every field of the image can be shown.
-CfgOpenOutcome CheckCfgFields(const CfgImage &image);
-
-// Loads path into CfgData and CfgPath as LoadCfgFile does, but only when the
-// window can show every field; otherwise both keep what they held.
-CfgOpenOutcome OpenCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path);
+CfgFieldsCheck CheckCfgFields(const CfgImage &image);

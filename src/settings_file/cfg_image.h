@@ -1,9 +1,10 @@
 #pragma once
 
+#include "settings_file/cfg_error.h"
+#include "settings_file/disk_calls.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <functional>
 
 class QFileDevice;
 class QIODevice;
@@ -47,18 +48,18 @@ CfgImage ReadCfgFile(const QString &path);
 // (or on an error) both keep what they held.
 LoadResult LoadCfgFile(CfgImage &CfgData, QString &CfgPath, const QString &path);
 
-// Pushes what has been written to an open file down to its storage device,
-// past the system's caches. Gives an empty text once the bytes are there,
-// otherwise the system's reason. What does it differs between systems, so
-// the layer above hands it in.
-using FlushToDevice = std::function<QString(QFileDevice &file)>;
+// Writes bytes into the open file from offset at on, then flushes them to
+// the device: the save's one write. A device that takes fewer bytes than
+// offered, or a flush that fails, is a file error naming path.
+void StoreCfgFile(QFileDevice &file, const QString &path, qint64 at, const QByteArray &bytes,
+                  DiskCalls &disk);
 
-// Writes every byte of CfgData over the file at CfgPath, from its first byte,
-// in place, and flushes it to the device: a missing file is created again, a
-// longer file keeps its bytes beyond the image, and nothing is truncated. A
-// store that fails (a file error) takes away a file that it created itself.
-void StoreCfgFile(const CfgImage &CfgData, const QString &CfgPath, const FlushToDevice &flush);
+// Writes bytes to an open device at its current position; a device that
+// takes fewer bytes than offered is a file error naming how many it took.
+void WriteCfgBytes(QIODevice &device, const QByteArray &bytes);
 
-// Writes the whole image to an open device at its current position; a device
-// that takes fewer bytes than offered is a file error naming how many it took.
-void WriteCfgImage(QIODevice &device, const CfgImage &image);
+// Reads a file that is already open, whole, from its first byte.
+CfgImage ReadOpenCfgFile(QFileDevice &file, const QString &path);
+
+// The file error that names path and says why.
+CfgError CfgFileError(const QString &path, const QString &reason);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "settings_file/disk_calls.h"
+
 #include <QFont>
 #include <QString>
-
-class QFileDevice;
 
 // What the editor asks of the operating system itself, where Windows and the
 // other systems differ. Each system's way lives in a file of its own
@@ -26,12 +26,16 @@ enum class SingleCopyClaim {
 // and the system frees it then.
 SingleCopyClaim ClaimSingleCopy();
 
-// Pushes what has been written to the open file down to its storage device,
-// past the system's caches, so that a save told as done outlives a power
-// cut: fsync, or FlushFileBuffers on Windows. An empty text once the bytes
-// are there, otherwise the system's reason. Fits settings_file's
-// FlushToDevice.
-QString FlushToDevice(QFileDevice &file);
+// The system's own calls for a save: fsync and flock here, FlushFileBuffers
+// and LockFileEx on Windows (see settings_file/disk_calls.h).
+DiskCalls &Disk();
+
+// A standard stream that the program was started without (closed, as by
+// ">&-") gets a stand-in that takes no writes: a file the program opens then
+// never takes its number, so nothing meant for the stream lands in it, and
+// writing to the stream still fails as it would have. Nothing to do on
+// Windows.
+void GuardStandardStreams();
 
 // Lets the commands for scripts print where they were started: a program
 // built for the window has no console on Windows, so it attaches to its

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Native {
@@ -127,18 +129,84 @@ SingleCopyClaim System::claimSingleCopy()
     return error == EWOULDBLOCK ? SingleCopyClaim::HeldByAnotherCopy : SingleCopyClaim::Unavailable;
 }
 
-QString FlushToDevice(QFileDevice &file)
+namespace {
+
+QString systemReason(int error)
 {
-    int result = 0;
-    do {
-        result = ::fsync(file.handle());
-    } while (result != 0 && errno == EINTR);
-    return result == 0 ? QString() : qt_error_string(errno);
+    return qt_error_string(error);
+}
+
+// A save's calls: fsync, and flock() for the save lock. flock() locks are
+// advisory: only other saves of this program take them, so a game that
+// reads or writes the file meanwhile is never held up.
+class PosixDisk : public DiskCalls
+{
+public:
+    QString flushToDevice(QFileDevice &file) override
+    {
+        int result = 0;
+        do {
+            result = ::fsync(file.handle());
+        } while (result != 0 && errno == EINTR);
+        return result == 0 ? QString() : systemReason(errno);
+    }
+
+    QString lockForSaving(QFileDevice &file, std::chrono::milliseconds wait) override
+    {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EINTR)
+                continue;
+            // A file system that has no locks cannot hold a save back:
+            // saving there goes on without one, as it always had.
+            if (error != EWOULDBLOCK)
+                return {};
+            if (std::chrono::steady_clock::now() >= deadline)
+                return systemReason(error);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return {};
+    }
+
+    void unlock(QFileDevice &file) override { ::flock(file.handle(), LOCK_UN); }
+
+    void shareOwner(QFileDevice &original, QFileDevice &copy) override
+    {
+        struct stat status;
+        if (::fstat(original.handle(), &status) != 0)
+            return;
+        // Only root may give a file away; anyone may give it a group of
+        // their own. Where neither is allowed the copy stays the user's.
+        if (::fchown(copy.handle(), status.st_uid, status.st_gid) != 0)
+            (void)::fchown(copy.handle(), uid_t(-1), status.st_gid);
+    }
+};
+
+} // namespace
+
+DiskCalls &Disk()
+{
+    static PosixDisk disk;
+    return disk;
 }
 
 void UseParentConsole()
 {
     // A program here always has the streams it was started with.
+}
+
+void GuardStandardStreams()
+{
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number is the one just found closed. Read-only,
+        // so that a write to it fails (EBADF) as it did while it was closed.
+        const int standIn = ::open("/dev/null", O_RDONLY);
+        if (standIn >= 0 && standIn != stream)
+            ::close(standIn);
+    }
 }
 
 // Without a desktop theme Qt picks DejaVu Sans, which has no Chinese glyphs

@@ -9,6 +9,7 @@
 #include <io.h>
 #include <sddl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -105,15 +106,84 @@ SingleCopyClaim System::claimSingleCopy()
     return anotherCopy ? SingleCopyClaim::HeldByAnotherCopy : SingleCopyClaim::Unavailable;
 }
 
-QString FlushToDevice(QFileDevice &file)
+namespace {
+
+// The system's handle of an open file; QFile's is a C runtime descriptor.
+HANDLE systemHandle(QFileDevice &file)
 {
-    // QFile's handle is a C runtime descriptor; the flush wants the system's.
-    const intptr_t handle = _get_osfhandle(file.handle());
-    if (handle == intptr_t(INVALID_HANDLE_VALUE))
-        return qt_error_string(ERROR_INVALID_HANDLE);
-    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(handle)))
-        return qt_error_string(int(GetLastError()));
-    return {};
+    return reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+}
+
+// The save lock is one byte far beyond the end of any settings file.
+// Windows' byte locks are binding for every reader and writer of the bytes
+// they cover: a lock on the file's own bytes would make the game's reads
+// fail while a save waits in a question box. No program reads or writes at
+// that offset, so only the saves of this program, which lock the same byte,
+// hold each other up.
+OVERLAPPED saveLockPlace()
+{
+    OVERLAPPED place {};
+    place.Offset = 0xFFFFFFFE;
+    place.OffsetHigh = 0x7FFFFFFF;
+    return place;
+}
+
+class WindowsDisk : public DiskCalls
+{
+public:
+    QString flushToDevice(QFileDevice &file) override
+    {
+        const HANDLE handle = systemHandle(file);
+        if (handle == INVALID_HANDLE_VALUE)
+            return qt_error_string(ERROR_INVALID_HANDLE);
+        if (!FlushFileBuffers(handle))
+            return qt_error_string(int(GetLastError()));
+        return {};
+    }
+
+    QString lockForSaving(QFileDevice &file, std::chrono::milliseconds wait) override
+    {
+        const HANDLE handle = systemHandle(file);
+        const DWORD deadline = GetTickCount() + DWORD(wait.count());
+        while (true) {
+            OVERLAPPED place = saveLockPlace();
+            if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                           &place))
+                return {};
+            const DWORD error = GetLastError();
+            // A file system without locks cannot hold a save back.
+            if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
+                return {};
+            if (LONG(GetTickCount() - deadline) >= 0)
+                return qt_error_string(int(error));
+            Sleep(10);
+        }
+    }
+
+    void unlock(QFileDevice &file) override
+    {
+        OVERLAPPED place = saveLockPlace();
+        UnlockFileEx(systemHandle(file), 0, 1, 0, &place);
+    }
+
+    void shareOwner(QFileDevice &, QFileDevice &) override
+    {
+        // A new file takes its folder's permissions, which the backup shares
+        // with the file beside it.
+    }
+};
+
+} // namespace
+
+DiskCalls &Disk()
+{
+    static WindowsDisk disk;
+    return disk;
+}
+
+void GuardStandardStreams()
+{
+    // A program here gets no numbers for its streams that a file could take.
 }
 
 void UseParentConsole()

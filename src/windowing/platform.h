@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings_file/disk_calls.h"
+
 #include <QString>
 
 #include <functional>
@@ -49,6 +51,10 @@ public:
     // The folder that holds the executable.
     QString AppPath() { return appPath(); }
 
+    // The system's calls that a save makes (the flush to the device, the
+    // save lock), so that a test can make the device fail under the window.
+    DiskCalls &Disk() { return disk(); }
+
     // The box that tells an error no handler dealt with; the program ends
     // after it (RunHandler sees to that).
     void ReportUnhandledError(const QString &description);
@@ -71,6 +77,7 @@ protected:
     virtual void showUnhandledError(const QString &description, const QString &title) = 0;
     virtual bool prevInstance() = 0;
     virtual QString appPath() = 0;
+    virtual DiskCalls &disk() = 0;
 
     // Stops the event loop (if one runs) once the program has ended.
     virtual void Quit(int exitCode) = 0;

@@ -43,10 +43,21 @@ void nameButtons(QMessageBox &box)
     }
 }
 
+// Qt's own texts in Chinese, as the boxes are: the dialog's, and those that
+// come inside a box (why a file could not be opened, say). Loaded with the
+// first box, which comes before any file is opened, not while the window is
+// built.
+void useChineseQtTexts()
+{
+    static const bool chinese = InstallChineseQtTexts();
+    Q_UNUSED(chinese);
+}
+
 } // namespace
 
 MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
 {
+    useChineseQtTexts();
     const bool question = style == MsgBoxStyle::YesNoWarning;
     QMessageBox box(iconOf(style), title, prompt,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
@@ -81,12 +92,8 @@ QString QtPlatform::QtFilter(const QString &filter)
 QString QtPlatform::showOpenDialog(const QString &title, const QString &filter,
                                    const QString &initDir)
 {
-    // Loaded when the dialog is first needed, not at every start-up: the
-    // boxes name their own buttons.
-    static const bool chinese = InstallChineseQtTexts();
-    Q_UNUSED(chinese);
-    const QString chosen = QFileDialog::getOpenFileName(window_, title, initDir, QtFilter(filter));
-    return QDir::toNativeSeparators(chosen);
+    useChineseQtTexts();
+    return QFileDialog::getOpenFileName(window_, title, initDir, QtFilter(filter));
 }
 
 bool QtPlatform::prevInstance()
@@ -100,6 +107,11 @@ bool QtPlatform::prevInstance()
 QString QtPlatform::appPath()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+DiskCalls &QtPlatform::disk()
+{
+    return Native::Disk();
 }
 
 void QtPlatform::showUnhandledError(const QString &description, const QString &title)

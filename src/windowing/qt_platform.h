@@ -25,6 +25,7 @@ protected:
     void showUnhandledError(const QString &description, const QString &title) override;
     bool prevInstance() override;
     QString appPath() override;
+    DiskCalls &disk() override;
     void Quit(int exitCode) override;
 
 private:

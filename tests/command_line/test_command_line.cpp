@@ -154,8 +154,10 @@ const CommandRun CommandRuns[] = {
       "",
       sampleWith({ { 36, 80 }, { 16, 0 }, { 17, 10 }, { 26, 0 } }),
       sampleCfg() },
+    // Blanks, full-width forms, a decimal point and an exponent, rounded and
+    // wrapped to the field's width.
     { "SetReadsAValueAsTheWindowReadsABox",
-      { "--set", "shadow=2.5", "--set", "mouse=12abc", "--set", "hotkey=", "--set", "sound=300",
+      { "--set", "shadow=2.5", "--set", "mouse=１２", "--set", "hotkey=+0", "--set", "sound=300",
         "--set", "resolution-height=70000", "--set", "fx=1 5", "--set", "unknown-28=1e2", File },
       sampleCfg(),
       0,
@@ -171,7 +173,7 @@ const CommandRun CommandRuns[] = {
                    { 28, 100 } }),
       sampleCfg() },
     { "SetSwitchStates",
-      { "--set", "minimap=2", "--set", "vblank=1", "--set", "music-on=0", File },
+      { "--set", "minimap=２", "--set", "vblank=1.0", "--set", "music-on=0", File },
       sampleCfg(),
       0,
       "",
@@ -267,6 +269,40 @@ const CommandRun CommandRuns[] = {
       2,
       "",
       "music-on=on",
+      sampleCfg(),
+      {} },
+    { "SwitchBetweenTwoStates",
+      { "--set", "music-on=1.5", File },
+      sampleCfg(),
+      2,
+      "",
+      "music-on=1.5",
+      sampleCfg(),
+      {} },
+    // A script's typo is refused, not stored as what its first characters
+    // read: the window would store 0 for "abc" and 8 for "8O".
+    { "NumberGivenAsAWord",
+      { "--set", "music=abc", File },
+      sampleCfg(),
+      2,
+      "",
+      "music=abc: not a number",
+      sampleCfg(),
+      {} },
+    { "NumberWithALetterAfterIt",
+      { "--set", "sound=5", "--set", "music=8O", File },
+      sampleCfg(),
+      2,
+      "",
+      "music=8O",
+      sampleCfg(),
+      {} },
+    { "NumberLeftEmpty",
+      { "--set", "music=", File },
+      sampleCfg(),
+      2,
+      "",
+      "music=",
       sampleCfg(),
       {} },
     { "FileMissingFromTheCommandLine",
@@ -367,7 +403,8 @@ const CommandRun CommandRuns[] = {
       {},
       [](const QString &file) { makeFolder(file + ".bak"); } },
 
-    // The window's own command line is checked before a window is made.
+    // The window's own command line is checked before a window is made,
+    // with a display or without one.
     { "WindowTakesOneFile",
       { File, File },
       sampleCfg(),
@@ -378,6 +415,14 @@ const CommandRun CommandRuns[] = {
       {},
       {},
       true },
+    { "UnknownOptionWithoutADisplay",
+      { "--bogus", File },
+      sampleCfg(),
+      2,
+      "",
+      "Unknown option 'bogus'",
+      sampleCfg(),
+      {} },
 };
 
 class CommandLine : public ::testing::TestWithParam<CommandRun>
@@ -473,36 +518,22 @@ TEST(CommandLineHelp, ListsEveryUseEveryOptionAndEveryField)
     EXPECT_EQ(version.out, QByteArray("cfg-editor " CFG_EDITOR_VERSION "\n"));
 }
 
-TEST(WindowArguments, AFileOpensByItsFullPath)
+TEST(WindowArguments, NameTheFileAsGiven)
 {
     const QString program = QStringLiteral("cfg-editor");
-    struct Case
+    const struct
     {
         const char *name;
         QStringList arguments;
-        QString fileToOpen;
-        std::optional<int> exitStatus;
+        QString file;
+    } cases[] = {
+        { "NoFile", { program }, {} },
+        { "EmptyFile", { program, "" }, {} },
+        { "FullPath", { program, "/games/x/game.cfg" }, "/games/x/game.cfg" },
+        { "RelativePath", { program, "game.cfg" }, "game.cfg" },
     };
-    const Case cases[] = {
-        { "NoFile", { program }, {}, std::nullopt },
-        { "EmptyFile", { program, "" }, {}, std::nullopt },
-        // In the system's own form, as the dialog gives it: on Windows with
-        // the drive and backslashes.
-        { "FullPath",
-          { program, "/games/x/game.cfg" },
-          QDir::toNativeSeparators(QFileInfo("/games/x/game.cfg").absoluteFilePath()),
-          std::nullopt },
-        { "RelativePath",
-          { program, "game.cfg" },
-          QDir::toNativeSeparators(QDir::current().absoluteFilePath("game.cfg")),
-          std::nullopt },
-        { "TwoFiles", { program, "a.cfg", "b.cfg" }, {}, 2 },
-        { "UnknownOption", { program, "--frobnicate" }, {}, 2 },
-    };
-    for (const Case &c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const WindowArguments arguments = ParseWindowArguments(c.arguments);
-        EXPECT_EQ(arguments.fileToOpen, c.fileToOpen);
-        EXPECT_EQ(arguments.exitStatus, c.exitStatus);
+        EXPECT_EQ(WindowFile(c.arguments), c.file);
     }
 }

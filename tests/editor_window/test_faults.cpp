@@ -8,6 +8,7 @@
 #include "editor_window/editor_fixture.h"
 
 #include "settings_file/cfg_error.h"
+#include "support/linux_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,74 +90,9 @@ void expectSaveToldAsFailed(Editor &editor, const QString &path, const QString &
     EXPECT_FALSE(editor.platform.HasEnded());
     EXPECT_NE(editor.status(), Saved);
     EXPECT_FALSE(editor.window.timer1().isActive());
-    // Nothing is lost: the edit stays in its box and in the image.
+    // Nothing is lost: the edit stays in its box for a later save.
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
-    EXPECT_EQ(editor.window.CfgData().bytes(), editedBytes());
 }
-
-// Runs step on this thread and reports whether it waited in the open of the
-// named pipe at path: should it still run after a while, a watcher opens the
-// pipe's writing end, which lets a reader waiting there go on. A test of an
-// open that must not wait thus fails instead of hanging.
-bool waitedOnPipe(const QString &path, const std::function<void()> &step)
-{
-    const QByteArray name = QFile::encodeName(path);
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::atomic<bool> waited { false };
-    std::thread watcher([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (finished.wait_for(lock, std::chrono::seconds(10), [&] { return done; }))
-            return;
-        waited = true;
-        while (!done) {
-            // Fails with ENXIO until a reader waits on the other end.
-            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0)
-                ::close(fd);
-            finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; });
-        }
-    });
-    step();
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        done = true;
-    }
-    finished.notify_all();
-    watcher.join();
-    return waited;
-}
-
-// Files that are not regular files, as the dialog could hand them over.
-class SpecialFiles
-{
-public:
-    explicit SpecialFiles(const TempFiles &files)
-        : pipe(files.path("pipe.cfg")), socket(files.path("socket.cfg"))
-    {
-        EXPECT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << std::strerror(errno);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(socket);
-        EXPECT_LT(std::size_t(name.size()), sizeof address.sun_path);
-        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-        socketFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        EXPECT_EQ(::bind(socketFd_, reinterpret_cast<const sockaddr *>(&address), sizeof address),
-                  0)
-                << std::strerror(errno);
-        EXPECT_EQ(::listen(socketFd_, 1), 0);
-    }
-    ~SpecialFiles() { ::close(socketFd_); }
-    SpecialFiles(const SpecialFiles &) = delete;
-    SpecialFiles &operator=(const SpecialFiles &) = delete;
-
-    const QString pipe;
-    const QString socket;
-
-private:
-    int socketFd_ = -1;
-};
 
 // Runs check in a child process of its own (forked, so it has the window as
 // it stands) and gives what the child reported back: an empty text when all
@@ -214,43 +150,12 @@ rlim_t addressSpaceInUse()
             * rlim_t(::sysconf(_SC_PAGESIZE));
 }
 
-// A tmpfs of a few pages, for a disk that really fills up. Mounting needs
-// root (or the capability); elsewhere the case is skipped, and the partial
-// write is shown on a device instead (the data tests' FillingDevice).
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &where, int kib) : where_(where)
-    {
-        QDir().mkpath(where);
-        const QByteArray options = "size=" + QByteArray::number(kib) + "k";
-        if (::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0, options.constData())
-            == 0) {
-            mounted_ = true;
-        } else {
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
-        }
-    }
-    ~SmallDisk()
-    {
-        if (mounted_)
-            ::umount2(QFile::encodeName(where_).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    QString error() const { return error_; }
-
-private:
-    QString where_;
-    bool mounted_ = false;
-    QString error_;
-};
-
 } // namespace
 
 // Between open and save the file is changed or taken away, then the player
 // saves (answering Yes when asked whether to write over a changed file); a
-// save that fails is told, loses nothing, and succeeds once the fault is
-// cleared.
+// save that fails is told, leaves the file as the fault left it, loses no
+// edit, and succeeds once the fault is cleared.
 struct DiskChange
 {
     const char *name;
@@ -258,8 +163,16 @@ struct DiskChange
     const char *reason; // empty when the save goes through
     std::function<void(const QString &file, const QString &folder)> clear;
     QByteArray savedBytes;
-    bool asksToOverwrite = false; // the file is still there, with other bytes
 };
+
+void writtenByTheGame(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    touchLater(path);
+}
 
 const DiskChange DiskChanges[] = {
     { "FileDeleted",
@@ -267,7 +180,7 @@ const DiskChange DiskChanges[] = {
       "",
       {},
       editedBytes() },
-    // The store follows the link to where its file was and creates it
+    // The save follows the link to where its file was and creates it
     // there, as it does for the file itself.
     { "FileBehindALinkDeleted",
       [](const QString &file, const QString &folder) {
@@ -277,22 +190,15 @@ const DiskChange DiskChanges[] = {
       "",
       {},
       editedBytes() },
-    { "FileShrunk",
-      [](const QString &file, const QString &) { resize(file, 10); },
-      "",
-      {},
-      editedBytes(),
-      true },
     { "FileGrown",
-      [](const QString &file, const QString &) {
-          QFile grow(file);
-          ASSERT_TRUE(grow.open(QIODevice::Append));
-          grow.write("tail");
-      },
+      [](const QString &file, const QString &) { writtenByTheGame(file, openedBytes() + "tail"); },
       "",
       {},
-      editedBytes() + "tail",
-      true },
+      editedBytes() + "tail" },
+    // Cut short below the fields, then written whole again by the game.
+    { "FileCutShort", [](const QString &file, const QString &) { resize(file, 10); }, "已被改短",
+      [](const QString &file, const QString &) { writtenByTheGame(file, openedBytes() + "tail"); },
+      editedBytes() + "tail" },
     { "FolderInPlaceOfTheFile",
       [](const QString &file, const QString &) {
           QFile::remove(file);
@@ -305,24 +211,15 @@ const DiskChange DiskChanges[] = {
       [](const QString &, const QString &folder) { QDir().mkpath(folder); }, editedBytes() },
     // The dialog cannot hand over a device itself: the open refuses
     // whatever is not a regular file (see UnreadablePathsOnOpen below). The
-    // file is swapped for a link to one instead, which the save follows as
-    // it would any path.
+    // file is swapped for a link to one instead, which the save refuses as
+    // well, before it writes a byte.
     { "FullDeviceInPlaceOfTheFile",
       [](const QString &file, const QString &) {
           QFile::remove(file);
           QFile::link(QStringLiteral("/dev/full"), file);
       },
-      "No space left on device", [](const QString &file, const QString &) { QFile::remove(file); },
+      "这不是普通文件", [](const QString &file, const QString &) { QFile::remove(file); },
       editedBytes() },
-    // The null device takes every write and then refuses the flush: the one
-    // device layer at hand that really fails there.
-    { "NullDeviceInPlaceOfTheFile",
-      [](const QString &file, const QString &) {
-          QFile::remove(file);
-          QFile::link(QStringLiteral("/dev/null"), file);
-      },
-      "写入的内容没能存到磁盘上：Invalid argument",
-      [](const QString &file, const QString &) { QFile::remove(file); }, editedBytes() },
 };
 
 class DiskChangedBeforeSave : public ::testing::TestWithParam<DiskChange>
@@ -341,22 +238,21 @@ TEST_P(DiskChangedBeforeSave, IsSavedOrToldAndRecovers)
     editor.text("Text9").setText(QStringLiteral("80"));
 
     c.fault(path, folder);
-    editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
+    const bool fileAfterFault = QFileInfo(path).isFile();
+    const QByteArray bytesAfterFault = fileAfterFault ? TempFiles::read(path) : QByteArray();
+    editor.platform.questionAnswers.assign(2, MsgBoxAnswer::Yes);
     EXPECT_TRUE(editor.save());
-    EXPECT_EQ(editor.platform.questionAnswers.empty(), c.asksToOverwrite);
-    if (c.asksToOverwrite) {
-        EXPECT_EQ(editor.platform.callsOf(ScriptedPlatform::CallKind::MsgBox).back().style,
-                  MsgBoxStyle::YesNoWarning);
-    }
 
     if (!*c.reason) {
-        EXPECT_EQ(editor.platform.boxPrompts().size(), c.asksToOverwrite ? 2 : 1);
         EXPECT_EQ(editor.status(), Saved);
         EXPECT_EQ(TempFiles::read(path), c.savedBytes);
         return;
     }
     expectSaveToldAsFailed(editor, path, QString::fromUtf8(c.reason));
-    EXPECT_FALSE(QFileInfo(path).isFile()); // the failing save made no file
+    EXPECT_EQ(QFileInfo(path).isFile(), fileAfterFault);
+    if (fileAfterFault) {
+        EXPECT_EQ(TempFiles::read(path), bytesAfterFault);
+    }
 
     c.clear(path, folder);
     EXPECT_TRUE(editor.save());
@@ -494,37 +390,6 @@ protected:
     SmallDisk disk { files.path("small"), 16 };
 };
 
-// A disk that fills up part-way through the save: the file then holds the
-// first bytes of the image that fitted, the player is told how many, and a
-// save after space is freed writes the whole image.
-TEST_F(FaultsOnASmallDisk, DiskFullPartWayThroughTheSave)
-{
-    constexpr int Length = 12 * 1024;
-    const QString path = files.write("small/game.cfg", openedBytes(Length));
-    Editor editor;
-    ASSERT_TRUE(editor.start(path));
-    editor.text("Text9").setText(QStringLiteral("80"));
-
-    // Emptied on disk, and all but 8 KiB of the disk taken by another file;
-    // the player chooses to write over the emptied file. The failed save's
-    // own partial write is not asked about again.
-    resize(path, 0);
-    const QString filler = files.write("small/filler", QByteArray(8 * 1024, 'f'));
-    editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
-    EXPECT_TRUE(editor.save());
-
-    const QString prompt = editor.platform.boxPrompts().constLast();
-    EXPECT_TRUE(prompt.startsWith(SaveFailed)) << prompt.toStdString();
-    EXPECT_TRUE(prompt.contains(QStringLiteral("8192 / 12288"))) << prompt.toStdString();
-    EXPECT_NE(editor.status(), Saved);
-    EXPECT_EQ(TempFiles::read(path), editedBytes(Length).left(8 * 1024));
-
-    QFile::remove(filler);
-    EXPECT_TRUE(editor.save());
-    EXPECT_EQ(editor.status(), Saved);
-    EXPECT_EQ(TempFiles::read(path), editedBytes(Length));
-}
-
 // The file deleted while the editor runs, and the disk full: the save has to
 // create the file anew, and cannot write it. It leaves no empty file behind,
 // and once there is room again the save creates the whole file.
@@ -552,47 +417,33 @@ TEST_F(FaultsOnASmallDisk, SaveIntoADeletedFileOnAFullDiskLeavesNoFile)
     EXPECT_EQ(TempFiles::read(path), editedBytes());
 }
 
-// A storage device that fails the flush, simulated through the flush that
-// StoreCfgFile is handed (the null device above is the only real one at
-// hand): the store is a file error with the system's reason, and a file that
-// it created itself is taken away again. An existing file keeps what was
-// written into it, as after any write that goes part-way.
-TEST(Faults, FailedFlushIsAFailedStore)
+// A storage device that fails the flush (the null device below is the only
+// real one at hand, and the save refuses it): the window tells the player,
+// and the file is as it was.
+TEST(Faults, AFailedFlushIsToldAndLeavesTheFileAsItWas)
 {
-    const FlushToDevice failingFlush = [](QFileDevice &file) {
-        EXPECT_TRUE(file.isOpen()); // flushed before it is closed
-        return QStringLiteral("Input/output error");
-    };
-    const struct
-    {
-        const char *name;
-        bool fileThere;
-    } cases[] = {
-        { "over the file", true },
-        { "into a file deleted meanwhile", false },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFiles files;
-        const QString path = files.write("game.cfg", openedBytes());
-        if (!c.fileThere)
-            QFile::remove(path);
-        const CfgImage image(editedBytes());
-        try {
-            StoreCfgFile(image, path, failingFlush);
-            ADD_FAILURE() << "the store went through";
-        } catch (const CfgError &error) {
-            EXPECT_EQ(error.kind(), CfgErrorKind::FileError);
-            EXPECT_TRUE(error.detail().contains(path));
-            EXPECT_TRUE(
-                    error.detail().contains(NotFlushed + QStringLiteral("：Input/output error")))
-                    << error.what();
-        }
-        EXPECT_EQ(QFileInfo::exists(path), c.fileThere);
-        if (c.fileThere) {
-            EXPECT_EQ(TempFiles::read(path), editedBytes());
-        }
-    }
+    TempFiles files;
+    const QString path = files.write("game.cfg", openedBytes());
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    editor.text("Text9").setText(QStringLiteral("70"));
+    ASSERT_TRUE(editor.save()); // the backup is behind, the file holds 70
+    const QByteArray saved = TempFiles::read(path);
+
+    editor.text("Text9").setText(QStringLiteral("80"));
+    editor.platform.flushFailure = QStringLiteral("Input/output error");
+    EXPECT_TRUE(editor.save());
+    const QString prompt = editor.platform.boxPrompts().constLast();
+    EXPECT_TRUE(prompt.startsWith(SaveFailed)) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(NotFlushed + QStringLiteral("：Input/output error")))
+            << prompt.toStdString();
+    EXPECT_NE(editor.status(), Saved);
+    EXPECT_EQ(TempFiles::read(path), saved);
+
+    editor.platform.flushFailure.clear();
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), Saved);
+    EXPECT_EQ(TempFiles::read(path), editedBytes());
 }
 
 // The disk is too full for the backup: the player is told why and asked;

@@ -218,26 +218,6 @@ TEST(Save, TypicalEditWritesOnlyItsByteAndShowsTheStatus)
     EXPECT_FALSE(editor.window.timer1().isActive());
 }
 
-TEST(Save, UneditedSaveRewritesTheSameBytesOverAChangedFile)
-{
-    TempFiles files;
-    const QString path = files.write("game.cfg", sampleCfg());
-    Editor editor;
-    ASSERT_TRUE(editor.start(path));
-
-    // The image goes back in place from the first byte: bytes beyond it stay.
-    // The player is asked once before the changed file is written over; what
-    // is then on disk is what the next save compares with.
-    QByteArray grown = sampleCfg() + QByteArray("tail");
-    grown[0] = 'X';
-    files.write("game.cfg", grown);
-    editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
-    EXPECT_TRUE(editor.save());
-    EXPECT_TRUE(editor.save());
-    EXPECT_EQ(TempFiles::read(path), sampleCfg() + QByteArray("tail"));
-    EXPECT_EQ(editor.platform.boxPrompts().size(), 2); // the warning and one question
-}
-
 struct UnstorableText
 {
     const char *name;
@@ -313,8 +293,9 @@ TEST(Save, FailedWriteIsToldAndNeverReportedAsDone)
     }
     EXPECT_FALSE(editor.platform.HasEnded());
     EXPECT_NE(editor.status(), QStringLiteral("保存完毕！"));
+    // The edit is kept for a later save; the image holds the file as read.
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("80"));
-    EXPECT_EQ(editor.window.CfgData().byte(36), 80); // the edit is kept for a later save
+    EXPECT_EQ(editor.window.CfgData().bytes(), sampleCfg());
 }
 
 // A save that fails within the three seconds after a good one takes the

@@ -40,11 +40,22 @@ void writtenByTheGame(const QString &path, const QByteArray &bytes)
     touchLater(path);
 }
 
-// The game's file after it changed its own setting at offset 40.
+// The game's file after it changed its own setting at offset 40 and a byte
+// past the fields.
 QByteArray gamesBytes()
 {
     QByteArray bytes = withMusic(42);
     bytes[40] = char(11);
+    bytes[60] = char(12);
+    return bytes;
+}
+
+// What Yes writes into the game's file: every field as the window shows it
+// (the music at 80, the sound as it was read), the game's other bytes.
+QByteArray gamesBytesWithTheWindowsFields()
+{
+    QByteArray bytes = withMusic(80);
+    bytes[60] = char(12);
     return bytes;
 }
 
@@ -161,16 +172,10 @@ const StaleSave StaleSaves[] = {
       gamesBytes(),
       {} },
     { "ChangedAndTheAnswerIsYes", [](const QString &path) { writtenByTheGame(path, gamesBytes()); },
-      true, MsgBoxAnswer::Yes, withMusic(80), gamesBytes() },
+      true, MsgBoxAnswer::Yes, gamesBytesWithTheWindowsFields(), gamesBytes() },
     { "WrittenAgainWithTheSameBytes",
       [](const QString &path) { writtenByTheGame(path, withMusic(42)); }, false, MsgBoxAnswer::No,
       withMusic(80), withMusic(42) },
-    { "Deleted",
-      [](const QString &path) { QFile::remove(path); },
-      false,
-      MsgBoxAnswer::No,
-      withMusic(80),
-      {} },
 };
 
 class ChangedOnDisk : public ::testing::TestWithParam<StaleSave>

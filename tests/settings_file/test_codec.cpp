@@ -198,81 +198,89 @@ TEST(Codec, BytesToLongChecksEveryStepForOverflow)
     }
 }
 
+// The whole reading, for values given in scripts, takes the same texts as
+// the longest leading number does when nothing follows that number.
 TEST(Codec, ParseNumberReadsTheLongestLeadingNumber)
 {
     struct Case
     {
         const char *text;
         double value;
+        bool whole; // the text is that number and nothing more
     };
     const Case cases[] = {
         // Blanks, tabs and line feeds count nowhere.
-        { "1 2", 12 },
-        { "\t1\n2 ", 12 },
-        { " - 1 . 5 e 1 ", -15 },
-        { "1\t,5", 1 },
+        { "1 2", 12, true },
+        { "\t1\n2 ", 12, true },
+        { " - 1 . 5 e 1 ", -15, true },
+        { "1\t,5", 1, false },
         // The period is the only decimal separator.
-        { "1.5", 1.5 },
-        { "1,5", 1 },
-        { "1.2.3", 1.2 },
-        { ".5", 0.5 },
-        { "-.5", -0.5 },
-        { "5.", 5 },
-        { "007", 7 },
+        { "1.5", 1.5, true },
+        { "1,5", 1, false },
+        { "1.2.3", 1.2, false },
+        { ".5", 0.5, true },
+        { "-.5", -0.5, true },
+        { "5.", 5, true },
+        { "007", 7, true },
         // Signs.
-        { "+7", 7 },
-        { "-7", -7 },
-        { "-", 0 },
-        { "+", 0 },
-        { "+-1", 0 },
-        { "--1", 0 },
+        { "+7", 7, true },
+        { "-7", -7, true },
+        { "-", 0, false },
+        { "+", 0, false },
+        { "+-1", 0, false },
+        { "--1", 0, false },
         // The exponent, only when digits follow it.
-        { "1e3", 1000 },
-        { "1E3", 1000 },
-        { "2.5e-1", 0.25 },
-        { "1e+2", 100 },
-        { "5.e3", 5000 },
-        { "1e", 1 },
-        { "1e+", 1 },
-        { "1e-", 1 },
-        { "1ex", 1 },
-        { "1e3e4", 1000 },
-        { "1e2.5", 100 },
+        { "1e3", 1000, true },
+        { "1E3", 1000, true },
+        { "2.5e-1", 0.25, true },
+        { "1e+2", 100, true },
+        { "5.e3", 5000, true },
+        { "1e", 1, false },
+        { "1e+", 1, false },
+        { "1e-", 1, false },
+        { "1ex", 1, false },
+        { "1e3e4", 1000, false },
+        { "1e2.5", 100, false },
         // No number at the start.
-        { "", 0 },
-        { ".", 0 },
-        { "abc", 0 },
-        { "a1", 0 },
-        { "e5", 0 },
-        { "0x10", 0 },
-        { "12abc", 12 },
-        { "12文", 12 },
+        { "", 0, false },
+        { ".", 0, false },
+        { "abc", 0, false },
+        { "a1", 0, false },
+        { "e5", 0, false },
+        { "0x10", 0, false },
+        { "12abc", 12, false },
+        { "12文", 12, false },
         // Full-width digits, signs, period, E and e read as their ASCII forms,
         // also mixed with them; the ideographic space is a blank.
-        { "１２３４５６７８９０", 1234567890 },
-        { "＋７", 7 },
-        { "－．５", -0.5 },
-        { "１．５ｅ２", 150 },
-        { "２Ｅ－１", 0.2 },
-        { "1２.５e１", 125 },
-        { "１　２", 12 },
-        { "　－　１　", -1 },
-        { "８０　音量", 80 },
+        { "１２３４５６７８９０", 1234567890, true },
+        { "＋７", 7, true },
+        { "－．５", -0.5, true },
+        { "１．５ｅ２", 150, true },
+        { "２Ｅ－１", 0.2, true },
+        { "1２.５e１", 125, true },
+        { "１　２", 12, true },
+        { "　－　１　", -1, true },
+        { "８０　音量", 80, false },
         // Other full-width or look-alike characters stop the number as any
         // letter does.
-        { "１，５", 1 },
-        { "１２ａｂｃ", 12 },
-        { "０ｘ１０", 0 },
-        { "１ｅ", 1 },
-        { "−1", 0 }, // U+2212, the minus sign of typesetting
-        { "①", 0 },
-        { "١٢", 0 }, // Arabic-Indic digits
-        { "\u00a012", 0 }, // a no-break space is no blank
+        { "１，５", 1, false },
+        { "１２ａｂｃ", 12, false },
+        { "０ｘ１０", 0, false },
+        { "１ｅ", 1, false },
+        { "−1", 0, false }, // U+2212, the minus sign of typesetting
+        { "①", 0, false },
+        { "١٢", 0, false }, // Arabic-Indic digits
+        { "\u00a012", 0, false }, // a no-break space is no blank
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(show(text));
         EXPECT_DOUBLE_EQ(ParseNumber(text), c.value);
+        const std::optional<double> whole = ParseWholeNumber(text);
+        EXPECT_EQ(whole.has_value(), c.whole);
+        if (whole) {
+            EXPECT_DOUBLE_EQ(*whole, c.value);
+        }
     }
 }
 
@@ -456,11 +464,11 @@ TEST(Codec, DecodePastTheImageEndIsSubscriptOutOfRange)
 TEST(Codec, CheckCfgFieldsRefusesShortImagesAndUnknownSwitchStates)
 {
     for (const int length : { 50, 56 }) {
-        const CfgOpenOutcome outcome = CheckCfgFields(patternedImage(length));
-        EXPECT_EQ(outcome.kind, CfgOpenOutcome::FieldsBeyondEnd) << length;
+        const CfgFieldsCheck outcome = CheckCfgFields(patternedImage(length));
+        EXPECT_EQ(outcome.kind, CfgFieldsCheck::FieldsBeyondEnd) << length;
         EXPECT_EQ(outcome.offset, length);
     }
-    EXPECT_EQ(CheckCfgFields(patternedImage(57)).kind, CfgOpenOutcome::Accepted);
+    EXPECT_EQ(CheckCfgFields(patternedImage(57)).kind, CfgFieldsCheck::Showable);
 
     for (const CfgField &field : CfgFields) {
         if (field.kind != FieldKind::Check)
@@ -469,12 +477,12 @@ TEST(Codec, CheckCfgFieldsRefusesShortImagesAndUnknownSwitchStates)
         QByteArray bytes = patternedCfg(57);
         for (const int accepted : { 0, 1, 2 }) {
             bytes[field.offset] = char(accepted);
-            EXPECT_EQ(CheckCfgFields(CfgImage(bytes)).kind, CfgOpenOutcome::Accepted);
+            EXPECT_EQ(CheckCfgFields(CfgImage(bytes)).kind, CfgFieldsCheck::Showable);
         }
         for (const int refused : { 3, 255 }) {
             bytes[field.offset] = char(refused);
-            const CfgOpenOutcome outcome = CheckCfgFields(CfgImage(bytes));
-            EXPECT_EQ(outcome.kind, CfgOpenOutcome::BadSwitchByte);
+            const CfgFieldsCheck outcome = CheckCfgFields(CfgImage(bytes));
+            EXPECT_EQ(outcome.kind, CfgFieldsCheck::BadSwitchByte);
             EXPECT_EQ(outcome.offset, field.offset);
             EXPECT_EQ(outcome.value, refused);
         }
@@ -484,8 +492,8 @@ TEST(Codec, CheckCfgFieldsRefusesShortImagesAndUnknownSwitchStates)
     QByteArray twoBad = patternedCfg(57);
     twoBad[56] = char(7);
     twoBad[24] = char(9);
-    const CfgOpenOutcome outcome = CheckCfgFields(CfgImage(twoBad));
-    EXPECT_EQ(outcome.kind, CfgOpenOutcome::BadSwitchByte);
+    const CfgFieldsCheck outcome = CheckCfgFields(CfgImage(twoBad));
+    EXPECT_EQ(outcome.kind, CfgFieldsCheck::BadSwitchByte);
     EXPECT_EQ(outcome.offset, 24);
     EXPECT_EQ(outcome.value, 9);
 }

@@ -1,8 +1,10 @@
 #include "settings_file/cfg_fields.h"
+#include "settings_file/cfg_file.h"
 #include "settings_file/cfg_image.h"
 #include "settings_file/expect_cfg_error.h"
 #include "support/filling_device.h"
 #include "support/temp_files.h"
+#include "support/test_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,26 +13,32 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace {
 
-// These tests look at the bytes a store leaves, not at the device under
-// them: their stores skip the flush to it.
-const FlushToDevice SkipDeviceFlush = [](QFileDevice &) { return QString(); };
-
 // The data layer's state as the window holds it.
 struct Loaded
 {
-    CfgImage CfgData;
-    QString CfgPath;
+    CfgFile file;
+    CfgImage &CfgData = file.CfgData;
+    QString &CfgPath = file.CfgPath;
 
     LoadResult load(const QString &path) { return LoadCfgFile(CfgData, CfgPath, path); }
-    CfgOpenOutcome::Kind open(const QString &path)
+    CfgOpenOutcome::Kind open(const QString &path) { return OpenCfgFile(file, path).kind; }
+    // Saves every field as the image holds it, as a save without edits does.
+    CfgSaveOutcome::Kind save()
     {
-        return OpenCfgFile(CfgData, CfgPath, path).kind;
+        TestDisk disk;
+        const CfgFieldEdits edits = EncodeFieldEdits(
+                [this](int row) { return std::optional(DecodeField(CfgData, row)); });
+        return SaveCfgFile(file, edits, CfgBackup::Skip,
+                           { [] { return true; },
+                             [](const QString &, const QString &) { return false; } },
+                           disk)
+                .kind;
     }
-    void store() const { StoreCfgFile(CfgData, CfgPath, SkipDeviceFlush); }
 };
 
 QByteArray randomCfg(int length, unsigned seed)
@@ -103,8 +111,8 @@ TEST(Image, ARefusedFileLeavesImageAndPathAsTheyWere)
     EXPECT_EQ(state.CfgData.bytes(), edited);
     EXPECT_EQ(state.CfgPath, firstPath);
 
-    // The next store goes to the file last accepted, never to a refused one.
-    state.store();
+    // The next save goes to the file last accepted, never to a refused one.
+    EXPECT_EQ(state.save(), CfgSaveOutcome::Saved);
     EXPECT_EQ(TempFiles::read(firstPath), edited);
     EXPECT_EQ(TempFiles::read(shortPath), shortBytes);
     EXPECT_EQ(TempFiles::read(refusedPath), refusedBytes);
@@ -173,74 +181,7 @@ TEST(Image, ByteAccessOutsideTheImageIsSubscriptOutOfRange)
     EXPECT_EQ(image.byte(49), 201);
 }
 
-TEST(Image, StoreWritesTheImageInPlaceWhateverHappenedToTheFile)
-{
-    const QByteArray original = patternedCfg(60);
-    const QByteArray tail("bytes the editor never loaded");
-    struct Case
-    {
-        const char *name;
-        void (*change)(const QString &path, const QByteArray &tail);
-        bool keepsTail;
-    };
-    const Case cases[] = {
-        { "unchanged", [](const QString &, const QByteArray &) {}, false },
-        { "grown",
-          [](const QString &path, const QByteArray &tail) {
-              QFile file(path);
-              ASSERT_TRUE(file.open(QIODevice::Append));
-              file.write(tail);
-          },
-          true },
-        { "shrunk", [](const QString &path, const QByteArray &) { QFile::resize(path, 20); },
-          false },
-        { "emptied", [](const QString &path, const QByteArray &) { QFile::resize(path, 0); },
-          false },
-        { "deleted", [](const QString &path, const QByteArray &) { QFile::remove(path); }, false },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFiles files;
-        Loaded state;
-        ASSERT_EQ(state.load(files.write(QStringLiteral("game.cfg"), original)),
-                  LoadResult::Accepted);
-        state.CfgData.setByte(0, 0xEE);
-        state.CfgData.setByte(59, 0xEF);
-        c.change(state.CfgPath, tail);
-
-        state.store();
-        const QByteArray expected = state.CfgData.bytes() + (c.keepsTail ? tail : QByteArray());
-        EXPECT_EQ(TempFiles::read(state.CfgPath), expected);
-        state.store(); // twice in a row writes the same bytes
-        EXPECT_EQ(TempFiles::read(state.CfgPath), expected);
-    }
-}
-
-TEST(Image, StoreWhereNoFileCanBeWrittenIsAFileError)
-{
-    TempFiles files;
-    Loaded state;
-    ASSERT_EQ(state.load(files.write(QStringLiteral("game.cfg"), patternedCfg(57))),
-              LoadResult::Accepted);
-    QDir(files.path({})).mkdir(QStringLiteral("folder.cfg"));
-    QStringList targets = { files.path(QStringLiteral("gone/game.cfg")),
-                            files.path(QStringLiteral("folder.cfg")) };
-    if (QFileInfo::exists(QStringLiteral("/dev/full")))
-        targets << QStringLiteral("/dev/full");
-    else
-        std::printf("/dev/full is missing: the full-disk case is not run\n");
-
-    for (const QString &target : targets) {
-        SCOPED_TRACE(target.toStdString());
-        const CfgError error = expectCfgError(CfgErrorKind::FileError, [&] {
-            StoreCfgFile(state.CfgData, target, SkipDeviceFlush);
-        });
-        EXPECT_TRUE(error.detail().contains(target));
-    }
-    EXPECT_FALSE(QFileInfo::exists(files.path(QStringLiteral("gone"))));
-}
-
-TEST(Image, WriteCfgImageNamesHowManyBytesADeviceTook)
+TEST(Image, WriteCfgBytesNamesHowManyBytesADeviceTook)
 {
     const CfgImage image(patternedCfg(57));
     constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
@@ -255,12 +196,12 @@ TEST(Image, WriteCfgImageNamesHowManyBytesADeviceTook)
         SCOPED_TRACE(testing::Message() << "capacity " << c.capacity << ", chunk " << c.chunk);
         FillingDevice device(c.capacity, c.chunk);
         if (c.capacity >= image.length()) {
-            WriteCfgImage(device, image);
+            WriteCfgBytes(device, image.bytes());
             EXPECT_EQ(device.received, image.bytes());
             continue;
         }
-        const CfgError error
-                = expectCfgError(CfgErrorKind::FileError, [&] { WriteCfgImage(device, image); });
+        const CfgError error = expectCfgError(CfgErrorKind::FileError,
+                                              [&] { WriteCfgBytes(device, image.bytes()); });
         EXPECT_TRUE(error.detail().contains(
                 QStringLiteral("%1 / %2").arg(c.capacity).arg(image.length())))
                 << error.detail().toStdString();
@@ -279,9 +220,7 @@ TEST(Image, OpenAndSaveWithoutEditsRoundTripsTheFileByteForByte)
         Loaded state;
         ASSERT_EQ(state.open(files.write(QStringLiteral("game%1.cfg").arg(length), bytes)),
                   CfgOpenOutcome::Accepted);
-        for (int row = 0; row < int(CfgFields.size()); ++row)
-            EncodeField(state.CfgData, row, DecodeField(state.CfgData, row));
-        state.store();
+        ASSERT_EQ(state.save(), CfgSaveOutcome::Saved);
         EXPECT_EQ(TempFiles::read(state.CfgPath), bytes);
     }
 }

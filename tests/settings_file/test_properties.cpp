@@ -1,24 +1,22 @@
 // Properties of open and save over many generated files, at the data layer,
-// in the steps the window takes: read, check and swap on open; decode all
-// sixteen rows; on save encode all sixteen before any byte changes, then
-// apply, then store.
+// in the steps the window takes: the open sequence; decode all sixteen rows;
+// on save encode all sixteen before anything is written, then the save
+// sequence.
 
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_fields.h"
-#include "settings_file/cfg_image.h"
+#include "settings_file/cfg_file.h"
 #include "support/temp_files.h"
+#include "support/test_disk.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 
 namespace {
-
-// These tests look at the bytes a store leaves, not at the device under
-// them: their stores skip the flush to it.
-const FlushToDevice SkipDeviceFlush = [](QFileDevice &) { return QString(); };
 
 constexpr int FileCount = 300;
 constexpr int SwitchOffsets[] = { 24, 25, 26, 27, 48, 52, 56 };
@@ -108,15 +106,21 @@ Rows decodeAll(const CfgImage &image)
 
 // The save command. Returns false, with the image untouched and nothing
 // written, when some row cannot be encoded.
-bool saveAll(CfgImage &CfgData, const QString &CfgPath, const Rows &rows)
+bool saveAll(CfgFile &file, const Rows &rows)
 {
+    CfgFieldEdits edits;
     try {
-        EncodeFields(CfgData, [&rows](int row) { return rows[std::size_t(row)]; });
+        edits = EncodeFieldEdits(
+                [&rows](int row) { return std::optional(rows[std::size_t(row)]); });
     } catch (const FieldEncodeError &error) {
         EXPECT_EQ(error.kind(), CfgErrorKind::Overflow) << error.what();
         return false;
     }
-    StoreCfgFile(CfgData, CfgPath, SkipDeviceFlush);
+    TestDisk disk;
+    const CfgSaveQuestions noQuestions { [] { return false; },
+                                         [](const QString &, const QString &) { return false; } };
+    EXPECT_EQ(SaveCfgFile(file, edits, CfgBackup::Skip, noQuestions, disk).kind,
+              CfgSaveOutcome::Saved);
     return true;
 }
 
@@ -136,13 +140,11 @@ struct Opened
 {
     TempFiles files;
     QString earlierPath = files.write("earlier.cfg", patternedCfg(64));
-    CfgImage CfgData;
-    QString CfgPath;
+    CfgFile file;
+    const CfgImage &CfgData = file.CfgData;
+    const QString &CfgPath = file.CfgPath;
 
-    Opened()
-    {
-        EXPECT_EQ(OpenCfgFile(CfgData, CfgPath, earlierPath).kind, CfgOpenOutcome::Accepted);
-    }
+    Opened() { EXPECT_EQ(OpenCfgFile(file, earlierPath).kind, CfgOpenOutcome::Accepted); }
 };
 
 } // namespace
@@ -157,7 +159,7 @@ TEST(OpenSaveProperties, UneditedSaveIsTheIdentityAndRefusalsKeepTheEarlierFile)
         const Generated file = generate.file();
         const QString path = state.files.write("game.cfg", file.bytes);
 
-        const CfgOpenOutcome::Kind result = OpenCfgFile(state.CfgData, state.CfgPath, path).kind;
+        const CfgOpenOutcome::Kind result = OpenCfgFile(state.file, path).kind;
         EXPECT_EQ(TempFiles::read(path), file.bytes); // opening never writes
         if (!file.showable) {
             ++refused;
@@ -169,7 +171,7 @@ TEST(OpenSaveProperties, UneditedSaveIsTheIdentityAndRefusalsKeepTheEarlierFile)
         ASSERT_EQ(result, CfgOpenOutcome::Accepted);
         EXPECT_EQ(state.CfgPath, path);
 
-        EXPECT_TRUE(saveAll(state.CfgData, state.CfgPath, decodeAll(state.CfgData)));
+        EXPECT_TRUE(saveAll(state.file, decodeAll(state.CfgData)));
         EXPECT_EQ(state.CfgData.bytes(), file.bytes);
         EXPECT_EQ(TempFiles::read(path), file.bytes);
     }
@@ -185,7 +187,7 @@ TEST(OpenSaveProperties, OneEditChangesOnlyItsOwnBytes)
         Opened state;
         const Generated file = generate.showableFile();
         const QString path = state.files.write("game.cfg", file.bytes);
-        ASSERT_EQ(OpenCfgFile(state.CfgData, state.CfgPath, path).kind, CfgOpenOutcome::Accepted);
+        ASSERT_EQ(OpenCfgFile(state.file, path).kind, CfgOpenOutcome::Accepted);
 
         Rows rows = decodeAll(state.CfgData);
         const int row = generate.row();
@@ -205,7 +207,7 @@ TEST(OpenSaveProperties, OneEditChangesOnlyItsOwnBytes)
         }
         SCOPED_TRACE(row);
 
-        if (!saveAll(state.CfgData, state.CfgPath, rows)) {
+        if (!saveAll(state.file, rows)) {
             EXPECT_TRUE(value < 0 && value % 16777216 != 0) << value;
             EXPECT_EQ(state.CfgData.bytes(), file.bytes);
             EXPECT_EQ(TempFiles::read(path), file.bytes);
@@ -229,7 +231,7 @@ TEST(OpenSaveProperties, FailedSaveLeavesTheFileAndTheImage)
         Opened state;
         const Generated file = generate.showableFile();
         const QString path = state.files.write("game.cfg", file.bytes);
-        ASSERT_EQ(OpenCfgFile(state.CfgData, state.CfgPath, path).kind, CfgOpenOutcome::Accepted);
+        ASSERT_EQ(OpenCfgFile(state.file, path).kind, CfgOpenOutcome::Accepted);
 
         // Storable edits in other rows, before and after the failing one,
         // must not reach the image either.
@@ -246,7 +248,7 @@ TEST(OpenSaveProperties, FailedSaveLeavesTheFileAndTheImage)
         SCOPED_TRACE(text);
         rows[std::size_t(failing)] = FieldValue::number(QString::fromLatin1(text));
 
-        EXPECT_FALSE(saveAll(state.CfgData, state.CfgPath, rows));
+        EXPECT_FALSE(saveAll(state.file, rows));
         EXPECT_EQ(state.CfgData.bytes(), file.bytes);
         EXPECT_EQ(TempFiles::read(path), file.bytes);
     }

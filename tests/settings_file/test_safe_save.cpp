@@ -1,11 +1,15 @@
-// The backup made before a file is first written over, and the check that a
-// file on disk still holds the bytes that were read.
+// The one save sequence, on real files: what it writes (the edited fields,
+// into the file as it is now), when it asks, the backup it makes first, the
+// check that a file still holds the bytes that were read, and that whatever
+// fails leaves the file as it was. (The faults only Linux can make: the
+// Linux suite test_save_faults.)
 
 #include "settings_file/cfg_backup.h"
 #include "settings_file/cfg_disk_check.h"
 #include "settings_file/cfg_fields.h"
-#include "settings_file/expect_cfg_error.h"
+#include "settings_file/cfg_file.h"
 #include "support/temp_files.h"
+#include "support/test_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
-
-const FlushToDevice SkipDeviceFlush = [](QFileDevice &) { return QString(); };
 
 void overwrite(const QString &path, const QByteArray &bytes)
 {
@@ -26,95 +29,376 @@ void overwrite(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// Another program writes the file: new bytes and a later time.
+void writtenByTheGame(const QString &path, const QByteArray &bytes)
+{
+    overwrite(path, bytes);
+    touchLater(path);
+}
+
+QByteArray withByte(QByteArray bytes, int offset, int value)
+{
+    bytes[offset] = char(value);
+    return bytes;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden);
+}
+
+// A save with its questions answered from a script, counting what it asked.
+struct Saver
+{
+    TestDisk disk;
+    bool overwriteAnswer = true;
+    bool withoutBackupAnswer = false;
+    int overwriteAsked = 0;
+    int withoutBackupAsked = 0;
+
+    CfgSaveOutcome save(CfgFile &file, const CfgFieldEdits &edits,
+                        CfgBackup backup = CfgBackup::Skip)
+    {
+        const CfgSaveQuestions ask {
+            [this] {
+                ++overwriteAsked;
+                return overwriteAnswer;
+            },
+            [this](const QString &, const QString &) {
+                ++withoutBackupAsked;
+                return withoutBackupAnswer;
+            },
+        };
+        return SaveCfgFile(file, edits, backup, ask, disk);
+    }
+};
+
+constexpr int MusicRow = 10; // offset 36
+constexpr int MouseRow = 3; // offset 8
+
+// The music volume set to 80, and nothing else.
+CfgFieldEdits musicAt80()
+{
+    CfgFieldEdits edits;
+    edits[MusicRow] = EncodeFieldBytes(MusicRow, FieldValue::number(QStringLiteral("80")));
+    return edits;
+}
+
+// Every field as the image shows it, with the music at 80: the window's save.
+CfgFieldEdits everyFieldWithMusicAt80(const CfgImage &image)
+{
+    return EncodeFieldEdits([&image](int row) {
+        return std::optional(row == MusicRow ? FieldValue::number(QStringLiteral("80"))
+                                             : DecodeField(image, row));
+    });
+}
+
+// A file of 300 bytes, opened.
+struct OpenFile
+{
+    TempFiles files;
+    QByteArray bytes = patternedCfg(300);
+    QString path = files.write("game.cfg", bytes);
+    CfgFile file;
+
+    OpenFile() { EXPECT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted); }
+};
+
 } // namespace
 
-TEST(Backup, CopiesTheFileAsItIsOnDiskAndReplacesAnOlderBackup)
+TEST(Save, WritesTheEditedFieldsInPlaceFlushedAndNothingElse)
+{
+    OpenFile opened;
+    Saver saver;
+    const CfgSaveOutcome outcome
+            = saver.save(opened.file, everyFieldWithMusicAt80(opened.file.CfgData));
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved);
+    EXPECT_TRUE(outcome.backupDone);
+    const QByteArray saved = withByte(opened.bytes, 36, 80);
+    EXPECT_EQ(TempFiles::read(opened.path), saved);
+    EXPECT_EQ(opened.file.CfgData.bytes(), saved);
+    EXPECT_EQ(saver.overwriteAsked, 0);
+    EXPECT_GE(saver.disk.flushes, 1);
+    EXPECT_FALSE(saver.disk.locked); // let go once done
+    EXPECT_EQ(filesIn(opened.files.path({})), QStringList { "game.cfg" });
+
+    // Twice in a row writes the same bytes, and asks nothing: the reference
+    // is what the first save wrote.
+    EXPECT_EQ(saver.save(opened.file, everyFieldWithMusicAt80(opened.file.CfgData)).kind,
+              CfgSaveOutcome::Saved);
+    EXPECT_EQ(saver.overwriteAsked, 0);
+    EXPECT_EQ(TempFiles::read(opened.path), saved);
+}
+
+// Between open and save another program changes the file (or takes it away);
+// the save asks where the file still has the fields but other bytes, writes
+// the fields into the file as it is now, and refuses what it cannot write.
+struct DiskChange
+{
+    const char *name;
+    std::function<void(const QString &path, const QByteArray &opened)> change;
+    bool asks;
+    bool answer;
+    CfgSaveOutcome::Kind outcome;
+    // What the file then holds, from the bytes as opened.
+    std::function<QByteArray(const QByteArray &opened)> onDisk;
+};
+
+QByteArray theGamesBytes(const QByteArray &opened)
+{
+    return withByte(withByte(opened, 100, 1), 5, 9); // one byte past the fields, one between them
+}
+
+const DiskChange DiskChanges[] = {
+    { "WrittenAgainWithTheSameBytes",
+      [](const QString &path, const QByteArray &opened) { writtenByTheGame(path, opened); }, false,
+      false, CfgSaveOutcome::Saved,
+      [](const QByteArray &opened) { return withByte(opened, 36, 80); } },
+    { "ChangedAndTheAnswerIsNo",
+      [](const QString &path, const QByteArray &opened) {
+          writtenByTheGame(path, theGamesBytes(opened));
+      },
+      true, false, CfgSaveOutcome::OverwriteDeclined, theGamesBytes },
+    // The game's bytes stay, even those between two fields; the fields are
+    // the window's.
+    { "ChangedAndTheAnswerIsYes",
+      [](const QString &path, const QByteArray &opened) {
+          writtenByTheGame(path, withByte(theGamesBytes(opened), 36, 33));
+      },
+      true, true, CfgSaveOutcome::Saved,
+      [](const QByteArray &opened) { return withByte(theGamesBytes(opened), 36, 80); } },
+    { "GrownAndTheAnswerIsYes",
+      [](const QString &path, const QByteArray &opened) {
+          writtenByTheGame(path, opened + "the game's tail");
+      },
+      true, true, CfgSaveOutcome::Saved,
+      [](const QByteArray &opened) { return withByte(opened, 36, 80) + "the game's tail"; } },
+    { "ShrunkButStillHoldsTheFields",
+      [](const QString &path, const QByteArray &opened) {
+          writtenByTheGame(path, opened.left(57));
+      },
+      true, true, CfgSaveOutcome::Saved,
+      [](const QByteArray &opened) { return withByte(opened, 36, 80).left(57); } },
+    // Too short for the fields: nothing to ask, nothing written.
+    { "CutShortBelowTheFields",
+      [](const QString &path, const QByteArray &opened) {
+          writtenByTheGame(path, opened.left(56));
+      },
+      false, true, CfgSaveOutcome::TooShortOnDisk,
+      [](const QByteArray &opened) { return opened.left(56); } },
+    // A file that is gone is written anew, whole.
+    { "Deleted", [](const QString &path, const QByteArray &) { QFile::remove(path); }, false, false,
+      CfgSaveOutcome::Saved, [](const QByteArray &opened) { return withByte(opened, 36, 80); } },
+};
+
+class ChangedOnDisk : public ::testing::TestWithParam<DiskChange>
+{
+};
+
+TEST_P(ChangedOnDisk, IsAskedAboutAndWrittenAsItIsNow)
+{
+    const DiskChange &c = GetParam();
+    OpenFile opened;
+    c.change(opened.path, opened.bytes);
+    Saver saver;
+    saver.overwriteAnswer = c.answer;
+    const CfgSaveOutcome outcome
+            = saver.save(opened.file, everyFieldWithMusicAt80(opened.file.CfgData));
+    EXPECT_EQ(outcome.kind, c.outcome) << outcome.reason.toStdString();
+    EXPECT_EQ(saver.overwriteAsked, c.asks ? 1 : 0);
+    const QByteArray onDisk = c.onDisk(opened.bytes);
+    EXPECT_EQ(TempFiles::read(opened.path), onDisk);
+    if (c.outcome == CfgSaveOutcome::Saved) {
+        // The image is the file as written, and the next save asks nothing.
+        EXPECT_EQ(opened.file.CfgData.bytes(), onDisk);
+        EXPECT_EQ(saver.save(opened.file, everyFieldWithMusicAt80(opened.file.CfgData)).kind,
+                  CfgSaveOutcome::Saved);
+        EXPECT_EQ(saver.overwriteAsked, c.asks ? 1 : 0);
+    } else {
+        EXPECT_EQ(opened.file.CfgData.bytes(), opened.bytes);
+    }
+    if (c.outcome == CfgSaveOutcome::TooShortOnDisk) {
+        EXPECT_TRUE(outcome.reason.contains(opened.path));
+        EXPECT_TRUE(outcome.reason.contains(QStringLiteral("56"))) << outcome.reason.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedOnDisk, ::testing::ValuesIn(DiskChanges),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Two saves of one file that each name their own fields, as two scripts do:
+// the second, reading what the first wrote, keeps it.
+TEST(Save, OnlyTheFieldsGivenAreWrittenOverAnotherSavesChange)
+{
+    OpenFile opened;
+    CfgFile second;
+    ASSERT_EQ(OpenCfgFile(second, opened.path).kind, CfgOpenOutcome::Accepted);
+    Saver saver;
+    ASSERT_EQ(saver.save(opened.file, musicAt80()).kind, CfgSaveOutcome::Saved);
+
+    CfgFieldEdits mouse;
+    mouse[MouseRow] = EncodeFieldBytes(MouseRow, FieldValue::number(QStringLiteral("7")));
+    ASSERT_EQ(saver.save(second, mouse).kind, CfgSaveOutcome::Saved);
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(withByte(opened.bytes, 36, 80), 8, 7));
+}
+
+TEST(Save, AFileThatCannotBeWrittenIsAFailureThatWritesNothing)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(const TempFiles &files, const QString &path)> fault;
+        const char *reason;
+    } cases[] = {
+        { "FolderInPlaceOfTheFile",
+          [](const TempFiles &, const QString &path) {
+              QFile::remove(path);
+              QDir().mkpath(path);
+          },
+          "这是一个文件夹" },
+        { "FolderGone",
+          [](const TempFiles &files, const QString &) {
+              QDir(files.path("game")).removeRecursively();
+          },
+          "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFiles files;
+        QDir().mkpath(files.path("game"));
+        const QString path = files.write("game/game.cfg", patternedCfg(60));
+        files.write("game/game.cfg.bak", "an older backup");
+        CfgFile file;
+        ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+        c.fault(files, path);
+        Saver saver;
+        const CfgSaveOutcome outcome = saver.save(file, musicAt80(), CfgBackup::First);
+        EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
+        EXPECT_FALSE(outcome.backupDone);
+        EXPECT_TRUE(outcome.reason.contains(path)) << outcome.reason.toStdString();
+        EXPECT_TRUE(outcome.reason.contains(QString::fromUtf8(c.reason)));
+        EXPECT_FALSE(QFileInfo(path).isFile());
+        EXPECT_EQ(saver.disk.flushes, 0);
+    }
+}
+
+// A device that fails the flush: the fields are put back as they were, and
+// a file the save made itself is taken away again.
+TEST(Save, AFailedFlushLeavesTheFileAsItWas)
+{
+    for (const bool deleted : { false, true }) {
+        SCOPED_TRACE(deleted ? "into a file deleted meanwhile" : "over the file");
+        OpenFile opened;
+        if (deleted)
+            QFile::remove(opened.path);
+        Saver saver;
+        saver.disk.flushFailure = QStringLiteral("Input/output error");
+        const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80());
+        EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
+        EXPECT_TRUE(outcome.reason.contains(opened.path));
+        EXPECT_TRUE(outcome.reason.contains(
+                QStringLiteral("写入的内容没能存到磁盘上：Input/output error")))
+                << outcome.reason.toStdString();
+        EXPECT_EQ(QFileInfo::exists(opened.path), !deleted);
+        if (!deleted) {
+            EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
+        }
+        EXPECT_EQ(opened.file.CfgData.bytes(), opened.bytes);
+    }
+}
+
+TEST(Save, ASaveThatCannotTakeTheLockWritesNothing)
+{
+    OpenFile opened;
+    opened.files.write("game.cfg.bak", "an older backup");
+    Saver saver;
+    saver.disk.lockFailure = QStringLiteral("Resource temporarily unavailable");
+    const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
+    EXPECT_TRUE(outcome.reason.contains(QStringLiteral("另一个程序正在保存这个文件")))
+            << outcome.reason.toStdString();
+    EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
+    EXPECT_EQ(TempFiles::read(opened.path + ".bak"), QByteArray("an older backup"));
+}
+
+TEST(Save, TheFirstSaveBacksUpTheFileAsItIsOnDisk)
+{
+    OpenFile opened;
+    opened.files.write("game.cfg.bak", QByteArray(4 << 10, 'o')); // older, and longer
+    writtenByTheGame(opened.path, theGamesBytes(opened.bytes));
+    Saver saver;
+    const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved);
+    EXPECT_TRUE(outcome.backupDone);
+    EXPECT_EQ(outcome.backupPath, opened.path + ".bak");
+    EXPECT_EQ(TempFiles::read(opened.path + ".bak"), theGamesBytes(opened.bytes));
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(theGamesBytes(opened.bytes), 36, 80));
+    EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
+}
+
+// Stands for a folder without the right to create files, which a test run
+// as root cannot make: a folder where the backup goes.
+TEST(Save, ABackupThatCannotBeWrittenIsAskedAbout)
+{
+    for (const bool answer : { false, true }) {
+        SCOPED_TRACE(answer ? "saved without" : "not saved");
+        OpenFile opened;
+        QDir().mkpath(opened.path + ".bak");
+        Saver saver;
+        saver.withoutBackupAnswer = answer;
+        const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
+        EXPECT_EQ(saver.withoutBackupAsked, 1);
+        EXPECT_EQ(outcome.kind, answer ? CfgSaveOutcome::Saved : CfgSaveOutcome::BackupFailed);
+        EXPECT_EQ(outcome.backupDone, answer);
+        EXPECT_EQ(TempFiles::read(opened.path),
+                  answer ? withByte(opened.bytes, 36, 80) : opened.bytes);
+        if (!answer) {
+            EXPECT_EQ(outcome.backupPath, opened.path + ".bak");
+            EXPECT_TRUE(outcome.reason.contains(QStringLiteral("文件夹")))
+                    << outcome.reason.toStdString();
+        }
+        EXPECT_TRUE(QFileInfo(opened.path + ".bak").isDir());
+        EXPECT_EQ(filesIn(opened.files.path({})), QStringList { "game.cfg" });
+    }
+}
+
+// The backup step on its own, from an open file.
+TEST(Backup, ReplacesAnOlderBackupOnlyOnceTheCopyIsWholeAndFlushed)
 {
     TempFiles files;
     const QByteArray bytes = patternedCfg(3 << 20); // more than one piece of the copy
     const QString path = files.write("game.cfg", bytes);
-    files.write("game.cfg.bak", QByteArray(4 << 20, 'o')); // older, and longer
-
-    const CfgBackupOutcome outcome = WriteCfgBackup(path, SkipDeviceFlush);
-    EXPECT_EQ(outcome.kind, CfgBackupOutcome::Written) << outcome.reason.toStdString();
-    EXPECT_EQ(outcome.backupPath, files.path("game.cfg.bak"));
-    EXPECT_EQ(TempFiles::read(outcome.backupPath), bytes);
-    EXPECT_EQ(TempFiles::read(path), bytes);
-    // Only the backup is added beside the file: no temporary file is left.
-    EXPECT_EQ(QDir(files.path({})).entryList(QDir::Files),
-              QStringList({ "game.cfg", "game.cfg.bak" }));
-}
-
-// A device that fails the flush, simulated through the flush handed in: the
-// backup is not put in place of the older one.
-TEST(Backup, AFailedFlushKeepsTheOlderBackup)
-{
-    TempFiles files;
-    const QByteArray bytes = patternedCfg(60);
-    const QString path = files.write("game.cfg", bytes);
     const QByteArray older("an older backup");
     files.write("game.cfg.bak", older);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
 
-    qint64 flushedSize = -1;
-    const FlushToDevice failingFlush = [&flushedSize](QFileDevice &file) {
-        flushedSize = file.isOpen() ? file.size() : -1;
-        return QStringLiteral("Input/output error");
-    };
-    const CfgBackupOutcome outcome = WriteCfgBackup(path, failingFlush);
-    EXPECT_EQ(outcome.kind, CfgBackupOutcome::Failed);
-    EXPECT_EQ(outcome.reason, QStringLiteral("Input/output error"));
-    EXPECT_EQ(flushedSize, bytes.size()); // flushed once the whole copy was written
+    TestDisk failing;
+    failing.flushFailure = QStringLiteral("Input/output error");
+    const CfgBackupOutcome failed = WriteCfgBackup(file, path, failing);
+    EXPECT_FALSE(failed.written);
+    EXPECT_EQ(failed.reason, QStringLiteral("Input/output error"));
+    EXPECT_EQ(failing.flushedSize, bytes.size()); // flushed once the whole copy was written
     EXPECT_EQ(TempFiles::read(path + ".bak"), older);
-    EXPECT_EQ(QDir(files.path({})).entryList(QDir::Files),
-              QStringList({ "game.cfg", "game.cfg.bak" }));
-}
+    EXPECT_EQ(filesIn(files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
 
-TEST(Backup, NothingToCopyOrNowhereToCopyItTo)
-{
-    struct Case
-    {
-        const char *name;
-        std::function<QString(TempFiles &)> lay; // gives the file's path
-        CfgBackupOutcome::Kind kind;
-    };
-    const Case cases[] = {
-        { "MissingFile", [](TempFiles &files) { return files.path("game.cfg"); },
-          CfgBackupOutcome::NoFile },
-        { "FolderInPlaceOfTheFile",
-          [](TempFiles &files) {
-              QDir().mkpath(files.path("game.cfg"));
-              return files.path("game.cfg");
-          },
-          CfgBackupOutcome::NoFile },
-        // Stands for a folder without the right to create files, which a
-        // test run as root cannot make.
-        { "FolderInPlaceOfTheBackup",
-          [](TempFiles &files) {
-              QDir().mkpath(files.path("game.cfg.bak"));
-              return files.write("game.cfg", patternedCfg(60));
-          },
-          CfgBackupOutcome::Failed },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFiles files;
-        const QString path = c.lay(files);
-        const CfgBackupOutcome outcome = WriteCfgBackup(path, SkipDeviceFlush);
-        EXPECT_EQ(outcome.kind, c.kind);
-        EXPECT_EQ(outcome.backupPath, path + ".bak");
-        EXPECT_EQ(outcome.reason.isEmpty(), c.kind != CfgBackupOutcome::Failed);
-        EXPECT_FALSE(QFileInfo(outcome.backupPath).isFile());
-    }
+    TestDisk disk;
+    const CfgBackupOutcome written = WriteCfgBackup(file, path, disk);
+    EXPECT_TRUE(written.written) << written.reason.toStdString();
+    EXPECT_EQ(written.backupPath, files.path("game.cfg.bak"));
+    EXPECT_EQ(TempFiles::read(written.backupPath), bytes);
+    EXPECT_EQ(TempFiles::read(path), bytes);
+    EXPECT_EQ(filesIn(files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
 }
 
 // The window's image has the fields' new bytes in it by the time it is
 // compared: those bytes are compared with what was read, every other byte
 // with the image.
-struct DiskChange
+struct ReferenceChange
 {
     const char *name;
     std::function<void(const QString &path)> change;
-    CfgDiskReference::State state;
+    bool unchanged;
 };
 
 QByteArray loadedBytes()
@@ -122,67 +406,28 @@ QByteArray loadedBytes()
     return patternedCfg(300);
 }
 
-const DiskChange DiskChanges[] = {
-    { "Untouched", [](const QString &) {}, CfgDiskReference::State::Unchanged },
+const ReferenceChange ReferenceChanges[] = {
+    { "Untouched", [](const QString &) {}, true },
     { "WrittenAgainWithTheSameBytes",
-      [](const QString &path) {
-          overwrite(path, loadedBytes());
-          touchLater(path);
-      },
-      CfgDiskReference::State::Unchanged },
+      [](const QString &path) { writtenByTheGame(path, loadedBytes()); }, true },
     { "AByteAfterTheFields",
-      [](const QString &path) {
-          QByteArray bytes = loadedBytes();
-          bytes[299] = char(bytes[299] + 1);
-          overwrite(path, bytes);
-          touchLater(path);
-      },
-      CfgDiskReference::State::Changed },
+      [](const QString &path) { writtenByTheGame(path, withByte(loadedBytes(), 299, 1)); }, false },
     { "AFieldByte",
-      [](const QString &path) {
-          QByteArray bytes = loadedBytes();
-          bytes[36] = char(99);
-          overwrite(path, bytes);
-          touchLater(path);
-      },
-      CfgDiskReference::State::Changed },
+      [](const QString &path) { writtenByTheGame(path, withByte(loadedBytes(), 36, 99)); }, false },
     { "AByteBeforeTheFields",
-      [](const QString &path) {
-          QByteArray bytes = loadedBytes();
-          bytes[0] = char(bytes[0] + 1);
-          overwrite(path, bytes);
-          touchLater(path);
-      },
-      CfgDiskReference::State::Changed },
-    { "Grown",
-      [](const QString &path) {
-          overwrite(path, loadedBytes() + "tail");
-          touchLater(path);
-      },
-      CfgDiskReference::State::Changed },
-    { "Shrunk",
-      [](const QString &path) {
-          overwrite(path, loadedBytes().left(299));
-          touchLater(path);
-      },
-      CfgDiskReference::State::Changed },
-    { "Deleted", [](const QString &path) { QFile::remove(path); },
-      CfgDiskReference::State::Missing },
-    { "FolderInPlaceOfTheFile",
-      [](const QString &path) {
-          QFile::remove(path);
-          QDir().mkpath(path);
-      },
-      CfgDiskReference::State::Missing },
+      [](const QString &path) { writtenByTheGame(path, withByte(loadedBytes(), 0, 1)); }, false },
+    { "Grown", [](const QString &path) { writtenByTheGame(path, loadedBytes() + "tail"); }, false },
+    { "Shrunk", [](const QString &path) { writtenByTheGame(path, loadedBytes().left(299)); },
+      false },
 };
 
-class DiskReference : public ::testing::TestWithParam<DiskChange>
+class DiskReference : public ::testing::TestWithParam<ReferenceChange>
 {
 };
 
 TEST_P(DiskReference, TellsWhetherTheFileStillHoldsWhatWasRead)
 {
-    const DiskChange &c = GetParam();
+    const ReferenceChange &c = GetParam();
     TempFiles files;
     const QString path = files.write("game.cfg", loadedBytes());
     const CfgFileStamp stamp = StampCfgFile(path);
@@ -194,10 +439,12 @@ TEST_P(DiskReference, TellsWhetherTheFileStillHoldsWhatWasRead)
     image.setByte(16, 0);
 
     c.change(path);
-    EXPECT_EQ(reference.compare(path, image), c.state);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reference.unchanged(file, path, image), c.unchanged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, DiskReference, ::testing::ValuesIn(DiskChanges),
+INSTANTIATE_TEST_SUITE_P(Changes, DiskReference, ::testing::ValuesIn(ReferenceChanges),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DiskReference, AStampTakenBeforeTheReadCatchesAChangeDuringIt)
@@ -211,14 +458,14 @@ TEST(DiskReference, AStampTakenBeforeTheReadCatchesAChangeDuringIt)
 
     // Another program writes between the stamp and the read: the image holds
     // its bytes, so the file still holds what was read.
-    QByteArray theirs = loadedBytes();
-    theirs[100] = char(1);
-    overwrite(path, theirs);
-    touchLater(path);
+    writtenByTheGame(path, withByte(loadedBytes(), 100, 1));
     const CfgImage image(TempFiles::read(path));
     const CfgDiskReference reference(before, image);
     EXPECT_NE(StampCfgFile(path), before);
-    EXPECT_EQ(reference.compare(path, image), CfgDiskReference::State::Unchanged);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(StampCfgFile(file), StampCfgFile(path));
+    EXPECT_TRUE(reference.unchanged(file, path, image));
 
     EXPECT_FALSE(StampCfgFile(files.path("missing.cfg")).exists);
 }
@@ -231,13 +478,15 @@ TEST(DiskReference, ALargeFileIsComparedToItsLastByte)
     const CfgImage image(bytes);
     const CfgDiskReference reference(StampCfgFile(path), image);
 
-    overwrite(path, bytes);
-    touchLater(path);
-    EXPECT_EQ(reference.compare(path, image), CfgDiskReference::State::Unchanged);
-
-    QByteArray changed = bytes;
-    changed[changed.size() - 1] = char(changed.back() + 1);
-    overwrite(path, changed);
+    writtenByTheGame(path, bytes);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(reference.unchanged(file, path, image));
+    }
+    overwrite(path, withByte(bytes, bytes.size() - 1, bytes.back() + 1));
     touchLater(path, 10);
-    EXPECT_EQ(reference.compare(path, image), CfgDiskReference::State::Changed);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(reference.unchanged(file, path, image));
 }

@@ -1,5 +1,7 @@
 #include "support/scripted_platform.h"
 
+#include "windowing/native.h"
+
 void ScriptedPlatform::record(const Call &call)
 {
     calls.push_back(call);
@@ -72,4 +74,24 @@ QStringList ScriptedPlatform::boxPrompts() const
     for (const Call &call : callsOf(CallKind::MsgBox))
         prompts << call.text;
     return prompts;
+}
+
+QString ScriptedPlatform::Disk::flushToDevice(QFileDevice &file)
+{
+    return flushFailure_.isEmpty() ? Native::Disk().flushToDevice(file) : flushFailure_;
+}
+
+QString ScriptedPlatform::Disk::lockForSaving(QFileDevice &file, std::chrono::milliseconds wait)
+{
+    return Native::Disk().lockForSaving(file, wait);
+}
+
+void ScriptedPlatform::Disk::unlock(QFileDevice &file)
+{
+    Native::Disk().unlock(file);
+}
+
+void ScriptedPlatform::Disk::shareOwner(QFileDevice &original, QFileDevice &copy)
+{
+    Native::Disk().shareOwner(original, copy);
 }

@@ -32,6 +32,9 @@ public:
     std::deque<MsgBoxAnswer> questionAnswers;
     bool previousInstance = false;
     QString programFolder = QStringLiteral("/opt/cfg-editor");
+    // While set, every flush to the device fails with this reason, as a
+    // failing disk's does; otherwise the system's own calls run.
+    QString flushFailure;
 
     // Run while a box or the dialog is open, to look at or act on the window
     // as a player could not, before the modal call returns. When what it runs
@@ -53,8 +56,25 @@ protected:
     void showUnhandledError(const QString &description, const QString &title) override;
     bool prevInstance() override;
     QString appPath() override;
+    DiskCalls &disk() override { return disk_; }
     void Quit(int exitCode) override;
 
 private:
+    // The system's calls, but for a flush told to fail.
+    class Disk : public DiskCalls
+    {
+    public:
+        explicit Disk(const QString &flushFailure) : flushFailure_(flushFailure) { }
+        QString flushToDevice(QFileDevice &file) override;
+        QString lockForSaving(QFileDevice &file, std::chrono::milliseconds wait) override;
+        void unlock(QFileDevice &file) override;
+        void shareOwner(QFileDevice &original, QFileDevice &copy) override;
+
+    private:
+        const QString &flushFailure_;
+    };
+
     void record(const Call &call);
+
+    Disk disk_ { flushFailure };
 };

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "settings_file/cfg_disk_check.h"
+#include "settings_file/cfg_fields.h"
+#include "settings_file/cfg_image.h"
+#include "settings_file/disk_calls.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// A settings file as the editor holds it: its image, its full path, and what
+// the file held on disk when the editor last read or wrote it. Only an
+// accepted open replaces all three together; a save that goes through
+// brings the image and the reference up to what it wrote.
+struct CfgFile
+{
+    CfgImage CfgData;
+    QString CfgPath;
+    CfgDiskReference onDisk;
+};
+
+// The full path of a chosen file, in the system's own form, as the open
+// dialog gives it: every way of choosing a file (the dialog, a FILE argument,
+// a file dropped on the window, the command line) comes through here once.
+QString CfgFullPath(const QString &chosen);
+
+// What opening a file gives: the file, accepted, or why it cannot be shown
+// in full.
+struct CfgOpenOutcome
+{
+    enum Kind {
+        Accepted,
+        CannotRead, // reason says why (a file error)
+        TooShort, // fewer than MinCfgLength bytes
+        FieldsBeyondEnd, // offset is the file's length
+        BadSwitchByte, // offset is the switch byte's, value what it holds
+    };
+    Kind kind;
+    qint32 offset = -1;
+    int value = 0;
+    QString reason = {};
+};
+
+// Reads the chosen file whole. Only when every field can be shown does it
+// replace file, whose path is then CfgFullPath(chosen); otherwise file keeps
+// what it held.
+CfgOpenOutcome OpenCfgFile(CfgFile &file, const QString &chosen);
+
+// What a save asks while it holds the file, for the caller to decide.
+struct CfgSaveQuestions
+{
+    // Another program has written the file since it was read: write the
+    // fields into the file as it is now, keeping its other bytes?
+    std::function<bool()> overwriteChangedFile;
+    // The backup at backupPath cannot be written: save without one?
+    std::function<bool(const QString &backupPath, const QString &reason)> saveWithoutBackup;
+};
+
+enum class CfgBackup {
+    Skip,
+    First, // copy the file to its .bak before writing into it
+};
+
+struct CfgSaveOutcome
+{
+    enum Kind {
+        Saved,
+        OverwriteDeclined, // the file had changed and the answer was no
+        BackupFailed, // and the answer to saving without one was no
+        TooShortOnDisk, // the file has been cut short below the fields
+        Failed, // a file error
+    };
+    Kind kind;
+    QString reason = {}; // why, for BackupFailed, TooShortOnDisk and Failed
+    QString backupPath = {}; // for BackupFailed, and for a backup written
+    // The backup step is behind this save: a copy was written, there was no
+    // file to copy, or the answer was to save without one.
+    bool backupDone = false;
+};
+
+// How long a save waits for another save of the same file to finish.
+inline constexpr std::chrono::seconds SaveLockWait { 5 };
+
+// The one way a settings file is written, in this order: opens the file for
+// writing (a file that cannot be written fails here, before anything else;
+// what is not a regular file is refused without waiting on it), takes the
+// save lock, looks at what the file holds now (a file cut short below the
+// fields is refused; a file another program has written since the editor
+// read it is written only if ask says so), backs it up when backup asks
+// for it, writes the edited fields into it in place, flushes it to the
+// device and lets go. Only the bytes of the edited fields change: the file's
+// other bytes and its length stay as they are on disk now. A file that is
+// gone is written anew, whole, from the image. Whatever fails leaves the
+// file as it was.
+CfgSaveOutcome SaveCfgFile(CfgFile &file, const CfgFieldEdits &edits, CfgBackup backup,
+                           const CfgSaveQuestions &ask, DiskCalls &disk);

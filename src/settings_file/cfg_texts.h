@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+// The language the program's messages are told in. The window speaks
+// Chinese, as its boxes always have; the command line speaks the system's
+// language when that is Chinese, and English otherwise. One process is one
+// or the other, so the choice is made once, at start.
+enum class MessageLanguage {
+    Chinese,
+    English,
+};
+
+void SetMessageLanguage(MessageLanguage language);
+MessageLanguage CurrentMessageLanguage();
+
+// Chinese when the system's locale is (zh, zh_CN, zh_TW...), English
+// otherwise.
+MessageLanguage SystemMessageLanguage();
+
+// One message in both languages, as UTF-8; %1, %2... stand for the same
+// values in both.
+struct Message
+{
+    const char *chinese;
+    const char *english;
+};
+
+// The message in the current language.
+QString Say(const Message &message);
+
+// The file layer's messages, each defined once.
+namespace FileTexts {
+
+inline constexpr Message NoSuchFile { "文件不存在。", "there is no such file" };
+inline constexpr Message Folder { "这是一个文件夹，不是文件。", "this is a folder, not a file" };
+inline constexpr Message NotRegular {
+    "这不是普通文件（而是管道、套接字、设备之类），无法读取。",
+    "this is not a regular file (but a pipe, a socket, a device or the like)"
+};
+inline constexpr Message TooLarge { "文件太大，无法读入。", "the file is too large to read in" };
+inline constexpr Message TooLargeSized { "文件太大，无法读入（%1 字节）。",
+                                         "the file is too large to read in (%1 bytes)" };
+inline constexpr Message CannotOpen { "无法打开文件：%1", "cannot open the file: %1" };
+inline constexpr Message CannotOpenForWriting { "无法打开文件写入：%1",
+                                                "cannot open the file for writing: %1" };
+inline constexpr Message ReadFailed { "读取文件时出错：%1", "reading the file failed: %1" };
+inline constexpr Message WroteOnly { "只写入了 %1 / %2 个字节：%3",
+                                     "only %1 of %2 bytes were written: %3" };
+inline constexpr Message NotFlushed { "写入的内容没能存到磁盘上：%1",
+                                      "what was written did not reach the disk: %1" };
+inline constexpr Message CloseFailed { "关闭文件时出错，文件可能没有写完整：%1",
+                                       "closing the file failed; it may not be written whole: %1" };
+inline constexpr Message CreatedNotRemoved { "%1\n这次保存新建的文件也没能删掉：%2",
+                                             "%1\nthe file this save created could not be removed "
+                                             "either: %2" };
+inline constexpr Message CannotCompare { "%1\n无法读取文件，不能确认它是否被改动：%2",
+                                         "%1\ncannot read the file to see whether it was changed: "
+                                         "%2" };
+inline constexpr Message Locked { "另一个程序正在保存这个文件，等了 %1 秒也没有等到：%2",
+                                  "another program is saving this file; waited %1 seconds for it: "
+                                  "%2" };
+inline constexpr Message TooShortOnDisk {
+    "这个文件已被改短，只有 %1 个字节，放不下编辑器的数值（需要 %2 个字节）。",
+    "the file has been cut short to %1 bytes, too short for the fields (they need %2 bytes)"
+};
+inline constexpr Message BackupFolder { "备份的位置是一个文件夹。",
+                                        "a folder stands where the backup goes" };
+inline constexpr Message NoByte { "文件只有 %1 个字节，没有第 %2 字节。",
+                                  "the file has only %1 bytes, so there is no byte %2" };
+
+} // namespace FileTexts
