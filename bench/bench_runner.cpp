@@ -5,6 +5,7 @@
 // and save do.
 
 #include "settings_file/cfg_fields.h"
+#include "settings_file/cfg_file.h"
 #include "settings_file/cfg_image.h"
 #include "windowing/native.h"
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -191,30 +193,31 @@ void benchStartup(const std::string &editor, const std::string &bare, const std:
 
 // --- round trips ------------------------------------------------------------
 
-struct Editor
-{
-    CfgImage CfgData;
-    QString CfgPath;
-};
-
 // Open, decode the sixteen fields, encode them again and save, in the steps
-// the window takes.
-void editorRoundTrip(Editor &editor, const QString &path)
+// the window takes: the open and the save sequence (no backup: the window
+// makes one only before its first save over a file in a run).
+void editorRoundTrip(CfgFile &editor, const QString &path)
 {
-    if (OpenCfgFile(editor.CfgData, editor.CfgPath, path).kind != CfgOpenOutcome::Accepted)
+    if (OpenCfgFile(editor, path).kind != CfgOpenOutcome::Accepted)
         fail("the file was refused");
-    std::array<FieldValue, CfgFields.size()> shown;
-    for (int row = 0; row < int(shown.size()); ++row)
-        shown[std::size_t(row)] = DecodeField(editor.CfgData, row);
-    EncodeFields(editor.CfgData, [&shown](int row) { return shown[std::size_t(row)]; });
-    StoreCfgFile(editor.CfgData, editor.CfgPath, Native::FlushToDevice);
+    const CfgImage &image = editor.CfgData;
+    const CfgFieldEdits edits = EncodeFieldEdits(
+            [&image](int row) { return std::optional(DecodeField(image, row)); });
+    const CfgSaveQuestions noQuestions { [] { return false; },
+                                         [](const QString &, const QString &) { return false; } };
+    const CfgSaveOutcome saved
+            = SaveCfgFile(editor, edits, CfgBackup::Skip, noQuestions, Native::Disk());
+    if (saved.kind != CfgSaveOutcome::Saved)
+        fail("the save failed: " + saved.reason.toStdString());
 }
 
-// The floor: a program that reads the file whole and writes it back with
-// nothing but system calls, flushing it to the device as the editor does. Its buffer is
-// page-aligned: on the machine this was written on, the kernel took 1.5 times as long to copy a
-// large file into a block that starts 16 bytes past a page boundary (where malloc puts one), and
-// the floor is meant to be the best a plain program does.
+// The floor: a program that does the same work with nothing but system
+// calls: it reads the file whole, writes the fields' bytes back in place
+// and flushes the file to the device. Its buffer is page-aligned: on the
+// machine this was written on, the kernel took 1.5 times as long to copy a
+// large file into a block that starts 16 bytes past a page boundary (where
+// malloc puts one), and the floor is meant to be the best a plain program
+// does.
 void plainRoundTrip(const std::string &path)
 {
     int fd = ::open(path.c_str(), O_RDONLY);
@@ -236,12 +239,12 @@ void plainRoundTrip(const std::string &path)
     fd = ::open(path.c_str(), O_RDWR);
     if (fd < 0)
         fail("cannot reopen " + path);
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n <= 0)
-            fail("cannot write " + path);
-        done += std::size_t(n);
-    }
+    // The fields lie in bytes 4 to 56.
+    constexpr off_t FieldsBegin = 4;
+    constexpr std::size_t FieldsEnd = 57;
+    if (::pwrite(fd, bytes + FieldsBegin, FieldsEnd - FieldsBegin, FieldsBegin)
+        != ssize_t(FieldsEnd - FieldsBegin))
+        fail("cannot write " + path);
     if (::fsync(fd) != 0)
         fail("cannot flush " + path);
     ::close(fd);
@@ -254,7 +257,7 @@ void benchRoundTrip(const char *name, const std::string &scratch, qsizetype leng
     const QByteArray bytes = cfgBytes(length);
     writeWhole(file, bytes);
     const QString path = QString::fromStdString(file);
-    Editor editor;
+    CfgFile editor;
     editorRoundTrip(editor, path); // warm both once
     plainRoundTrip(file);
 
@@ -273,7 +276,7 @@ void benchRoundTrip(const char *name, const std::string &scratch, qsizetype leng
         if (i % 2 == 0)
             floor.push_back(time([&] { plainRoundTrip(file); }));
     }
-    editor = Editor(); // drop the image before the file goes
+    editor = CfgFile(); // drop the image before the file goes
     std::remove(file.c_str());
     report(name, "us", median(ours), median(floor), "(" + std::to_string(rounds) + " rounds each)");
 }

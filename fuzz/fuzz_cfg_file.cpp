@@ -1,10 +1,13 @@
 // Any bytes as a settings file: opened the way the window opens one (read,
-// check, then swap), decoded, and saved at once without an edit.
+// check, then swap), decoded, and saved at once without an edit through the
+// save sequence.
 
 #include "fuzz_check.h"
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_fields.h"
+#include "settings_file/cfg_file.h"
 #include "settings_file/cfg_image.h"
+#include "settings_file/disk_calls.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -12,9 +15,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -46,6 +49,16 @@ QByteArray earlierBytes()
     return bytes;
 }
 
+// The bytes a save leaves are what is looked at, not the device under them.
+class NoDevice : public DiskCalls
+{
+public:
+    QString flushToDevice(QFileDevice &) override { return {}; }
+    QString lockForSaving(QFileDevice &, std::chrono::milliseconds) override { return {}; }
+    void unlock(QFileDevice &) override { }
+    void shareOwner(QFileDevice &, QFileDevice &) override { }
+};
+
 struct Scratch
 {
     QTemporaryDir dir;
@@ -75,29 +88,32 @@ void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
     writeFile(scratch.inputPath, input);
     FUZZ_REQUIRE(ReadCfgFile(scratch.inputPath).bytes() == input, "read differs from the file");
 
-    CfgImage CfgData(scratch.earlier);
-    QString CfgPath = scratch.earlierPath;
-    const CfgOpenOutcome::Kind result = OpenCfgFile(CfgData, CfgPath, scratch.inputPath).kind;
+    CfgFile file;
+    FUZZ_REQUIRE(OpenCfgFile(file, scratch.earlierPath).kind == CfgOpenOutcome::Accepted,
+                 "the earlier file was refused");
+    const CfgOpenOutcome::Kind result = OpenCfgFile(file, scratch.inputPath).kind;
     FUZZ_REQUIRE(result == expectedOutcome(input), "load gave %d for %lld bytes", int(result),
                  qlonglong(input.size()));
 
     if (result != CfgOpenOutcome::Accepted) {
-        FUZZ_REQUIRE(CfgData.bytes() == scratch.earlier, "a refused file changed the image");
-        FUZZ_REQUIRE(CfgPath == scratch.earlierPath, "a refused file changed the path");
+        FUZZ_REQUIRE(file.CfgData.bytes() == scratch.earlier, "a refused file changed the image");
+        FUZZ_REQUIRE(file.CfgPath == scratch.earlierPath, "a refused file changed the path");
         return;
     }
-    FUZZ_REQUIRE(CfgData.bytes() == input, "the accepted image is not the file");
-    FUZZ_REQUIRE(CfgPath == scratch.inputPath, "the accepted path is not the file's");
+    FUZZ_REQUIRE(file.CfgData.bytes() == input, "the accepted image is not the file");
+    FUZZ_REQUIRE(file.CfgPath == scratch.inputPath, "the accepted path is not the file's");
 
-    std::array<FieldValue, CfgFields.size()> shown;
-    for (int row = 0; row < int(CfgFields.size()); ++row)
-        shown[std::size_t(row)] = DecodeField(CfgData, row);
-
-    EncodeFields(CfgData, [&shown](int row) { return shown[std::size_t(row)]; });
-    FUZZ_REQUIRE(CfgData.bytes() == input, "decode then encode changed the image");
-
-    StoreCfgFile(CfgData, CfgPath, [](QFileDevice &) { return QString(); }); // no device flush
-    FUZZ_REQUIRE(readBack(CfgPath) == input, "the saved file differs from the opened one");
+    const CfgImage &image = file.CfgData;
+    const CfgFieldEdits edits = EncodeFieldEdits(
+            [&image](int row) { return std::optional(DecodeField(image, row)); });
+    NoDevice disk;
+    const CfgSaveQuestions noQuestions { [] { return false; },
+                                         [](const QString &, const QString &) { return false; } };
+    const CfgSaveOutcome saved = SaveCfgFile(file, edits, CfgBackup::Skip, noQuestions, disk);
+    FUZZ_REQUIRE(saved.kind == CfgSaveOutcome::Saved, "the save gave %d: %s", int(saved.kind),
+                 qPrintable(saved.reason));
+    FUZZ_REQUIRE(file.CfgData.bytes() == input, "decode then encode changed the image");
+    FUZZ_REQUIRE(readBack(file.CfgPath) == input, "the saved file differs from the opened one");
 }
 
 } // namespace

@@ -91,8 +91,7 @@ public:
     {
         const QString reason = disk.lockForSaving(file, SaveLockWait);
         if (!reason.isEmpty()) {
-            throw CfgFileError(path,
-                               Say(FileTexts::Locked).arg(SaveLockWait.count()).arg(reason));
+            throw CfgFileError(path, Say(FileTexts::Locked).arg(SaveLockWait.count()).arg(reason));
         }
     }
     ~SaveLock() { release(); }
@@ -155,8 +154,9 @@ CfgSaveOutcome writeAnew(QFile &file, CfgFile &cfg, const CfgFieldEdits &edits, 
                      disk);
     } catch (const CfgError &error) {
         if (!file.remove()) {
-            throw CfgError(CfgErrorKind::FileError,
-                           Say(FileTexts::CreatedNotRemoved).arg(error.detail(), file.errorString()));
+            throw CfgError(
+                    CfgErrorKind::FileError,
+                    Say(FileTexts::CreatedNotRemoved).arg(error.detail(), file.errorString()));
         }
         throw;
     }
@@ -167,9 +167,10 @@ CfgSaveOutcome writeAnew(QFile &file, CfgFile &cfg, const CfgFieldEdits &edits, 
 
 CfgSaveOutcome tooShortOnDisk(const QString &path, qint64 length)
 {
-    return { CfgSaveOutcome::TooShortOnDisk,
-             CfgFileError(path, Say(FileTexts::TooShortOnDisk).arg(length).arg(CfgFieldsEnd()))
-                     .detail() };
+    return {
+        CfgSaveOutcome::TooShortOnDisk,
+        CfgFileError(path, Say(FileTexts::TooShortOnDisk).arg(length).arg(CfgFieldsEnd())).detail()
+    };
 }
 
 CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,

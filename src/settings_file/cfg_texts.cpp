@@ -27,5 +27,5 @@ MessageLanguage SystemMessageLanguage()
 QString Say(const Message &message)
 {
     return QString::fromUtf8(currentLanguage == MessageLanguage::Chinese ? message.chinese
-                                                                          : message.english);
+                                                                         : message.english);
 }

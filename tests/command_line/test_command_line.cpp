@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -76,20 +77,33 @@ struct Result
     QByteArray err;
 };
 
-// Runs the program with no display at all, unless the case needs one: a
-// command that tried to open a window would fail here.
-Result runEditor(const QStringList &arguments, bool display = false)
+// The program's environment with no display at all, unless the case needs
+// one: a command that tried to open a window would fail here. locale, when
+// given, is the one the program runs in.
+QProcessEnvironment editorEnvironment(const QTemporaryDir &runtime, bool display,
+                                      const QString &locale = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
         environment.remove(QString::fromLatin1(name));
-    QTemporaryDir runtime; // 0700, as Qt wants the runtime folder
     if (display) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
+    if (!locale.isEmpty()) {
+        for (const char *name : { "LANGUAGE", "LC_MESSAGES" })
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANG"), locale);
+    }
+    return environment;
+}
+
+Result runEditor(const QStringList &arguments, bool display = false, const QString &locale = {})
+{
+    QTemporaryDir runtime; // 0700, as Qt wants the runtime folder
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(editorEnvironment(runtime, display, locale));
     program.start(QStringLiteral(CFG_EDITOR_EXECUTABLE), arguments);
     EXPECT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().data();
@@ -537,3 +551,102 @@ TEST(WindowArguments, NameTheFileAsGiven)
         EXPECT_EQ(WindowFile(c.arguments), c.file);
     }
 }
+
+// The command line speaks the system's language when it is Chinese, and
+// English otherwise; the reasons the file layer gives follow it.
+TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
+{
+    TempFiles files;
+    const QString folder = files.path("folder.cfg");
+    QDir().mkpath(folder);
+    const struct
+    {
+        const char *locale;
+        const char *told;
+        bool chinese;
+    } cases[] = {
+        { "C.UTF-8", "cannot read the file: %1: this is a folder, not a file", false },
+        { "en_GB.UTF-8", "cannot read the file: %1: this is a folder, not a file", false },
+        { "zh_CN.UTF-8", "无法读取文件：%1: 这是一个文件夹，不是文件。", true },
+        { "zh_TW.UTF-8", "无法读取文件：%1: 这是一个文件夹，不是文件。", true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        const Result result = runEditor({ QStringLiteral("--print"), folder }, false,
+                                        QString::fromLatin1(c.locale));
+        EXPECT_EQ(result.status, 1);
+        const QString told = QString::fromUtf8(result.err);
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told).arg(QDir::toNativeSeparators(folder))))
+                << told.toStdString();
+        const bool anyChinese = std::any_of(told.begin(), told.end(),
+                                            [](QChar ch) { return ch.unicode() >= 0x2E80; });
+        EXPECT_EQ(anyChinese, c.chinese) << told.toStdString();
+    }
+}
+
+// Two scripts that set different fields of one file at the same moment both
+// say they are done, and both changes are there: each save holds the lock
+// from its look at the file to its flush and writes only its own field.
+TEST(CommandLineTogether, TwoScriptsAtOnceLoseNoChange)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", sampleCfg(5 << 20));
+    QTemporaryDir runtime;
+    const QProcessEnvironment environment = editorEnvironment(runtime, false);
+    for (int round = 1; round <= 20 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        QProcess music;
+        QProcess mouse;
+        for (QProcess *program : { &music, &mouse })
+            program->setProcessEnvironment(environment);
+        music.start(QStringLiteral(CFG_EDITOR_EXECUTABLE),
+                    { "--no-backup", "--set", QStringLiteral("music=%1").arg(round), path });
+        mouse.start(QStringLiteral(CFG_EDITOR_EXECUTABLE),
+                    { "--no-backup", "--set", QStringLiteral("mouse=%1").arg(round + 100), path });
+        for (QProcess *program : { &music, &mouse }) {
+            EXPECT_TRUE(program->waitForFinished(60000));
+            EXPECT_EQ(program->exitCode(), 0) << program->readAllStandardError().data();
+        }
+        const QByteArray bytes = TempFiles::read(path);
+        EXPECT_EQ(quint8(bytes[36]), round);
+        EXPECT_EQ(quint8(bytes[8]), round + 100);
+        EXPECT_EQ(bytes.size(), 5 << 20);
+    }
+}
+
+#ifdef Q_OS_LINUX
+// What is printed must reach its reader: a full device or a closed standard
+// output fails the command, with the reason on standard error.
+TEST(CommandLineOutput, OutputThatCannotBeWrittenFails)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", sampleCfg());
+    const struct
+    {
+        const char *name;
+        const char *redirect; // for the shell
+        const char *reason;
+    } cases[] = {
+        { "FullDevice", ">/dev/full", "No space left on device" },
+        { "ClosedOutput", ">&-", "Bad file descriptor" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *command : { "--print", "--json", "--help", "--version" }) {
+            SCOPED_TRACE(command);
+            QTemporaryDir runtime;
+            QProcess shell;
+            shell.setProcessEnvironment(editorEnvironment(runtime, false));
+            shell.start(QStringLiteral("/bin/sh"),
+                        { "-c", QStringLiteral("exec \"$0\" \"$@\" %1").arg(c.redirect),
+                          QStringLiteral(CFG_EDITOR_EXECUTABLE), command, path });
+            EXPECT_TRUE(shell.waitForFinished(60000));
+            EXPECT_EQ(shell.exitCode(), 1);
+            const QByteArray told = shell.readAllStandardError();
+            EXPECT_TRUE(told.contains(QByteArray("cannot write to standard output: ") + c.reason))
+                    << told.data();
+        }
+        EXPECT_EQ(TempFiles::read(path), sampleCfg());
+    }
+}
+#endif

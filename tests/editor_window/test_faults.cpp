@@ -478,3 +478,39 @@ TEST_F(FaultsOnASmallDisk, DiskTooFullForTheBackup)
     EXPECT_EQ(TempFiles::read(path), editedBytes(Length));
     EXPECT_EQ(TempFiles::read(path + ".bak"), olderBackup);
 }
+
+// The backup of a private file is private too: it has the file's mode, and
+// its owner and group where the program may set them (root may give a file
+// to anyone; a user only to a group of their own).
+TEST(Faults, TheBackupHasTheFilesModeOwnerAndGroup)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", openedBytes());
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(name.constData(), 1, 2), 0) << std::strerror(errno);
+    }
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    editor.text("Text9").setText(QStringLiteral("80"));
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), Saved);
+
+    struct stat file
+    {
+    };
+    struct stat backup
+    {
+    };
+    ASSERT_EQ(::stat(name.constData(), &file), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(path + ".bak").constData(), &backup), 0);
+    EXPECT_EQ(backup.st_mode & 07777, 0640u);
+    EXPECT_EQ(backup.st_uid, file.st_uid);
+    EXPECT_EQ(backup.st_gid, file.st_gid);
+    if (root) {
+        EXPECT_EQ(backup.st_uid, 1u);
+        EXPECT_EQ(backup.st_gid, 2u);
+    }
+}

@@ -98,21 +98,6 @@ TEST(StartUpFile, ASecondCopyEndsBeforeItOpensTheFile)
     EXPECT_TRUE(editor.window.CfgPath().isEmpty());
 }
 
-TEST(StartUpFile, AFileThatCannotBeReadEndsTheProgramWithItsReason)
-{
-    TempFiles files;
-    const QString missing = files.path("missing.cfg");
-    Editor editor;
-    EXPECT_FALSE(editor.startWithFile(missing));
-    const QStringList prompts = editor.platform.boxPrompts();
-    ASSERT_EQ(prompts.size(), 2);
-    EXPECT_TRUE(prompts[1].startsWith(QStringLiteral("无法读取文件！")))
-            << prompts[1].toStdString();
-    EXPECT_TRUE(editor.platform.HasEnded());
-    EXPECT_FALSE(editor.window.isVisible());
-    EXPECT_FALSE(QFileInfo::exists(missing));
-}
-
 TEST(Drop, ADroppedFileOpensAsIfPickedAndSaveWritesIt)
 {
     TempFiles files;

@@ -107,12 +107,15 @@ TEST(StartUp, CancelledDialogEndsWithoutAMessage)
 }
 
 // Every file that cannot be shown in full ends the program at start-up with
-// its own box and without an error report; the window is never shown.
+// its own box and without an error report, whether the dialog picked it or
+// the command line named it (and then the dialog never opens); the window is
+// never shown, and nothing is written or created.
 struct RefusedFile
 {
     const char *name;
-    QByteArray bytes;
-    QString box;
+    std::function<QString(const TempFiles &files)> lay; // gives the path
+    QString box; // what the box begins with
+    bool namesThePath = false;
 };
 
 QByteArray withByte(QByteArray bytes, int offset, int value)
@@ -121,13 +124,26 @@ QByteArray withByte(QByteArray bytes, int offset, int value)
     return bytes;
 }
 
+std::function<QString(const TempFiles &)> fileOf(const QByteArray &bytes)
+{
+    return [bytes](const TempFiles &files) { return files.write("game.cfg", bytes); };
+}
+
 const RefusedFile RefusedFiles[] = {
-    { "Empty", QByteArray(), TooShort },
-    { "Bytes49", patternedCfg(49), TooShort },
-    { "Bytes50FieldsBeyondTheEnd", patternedCfg(50), TooShort },
-    { "Bytes56LastSwitchBeyondTheEnd", patternedCfg(56), TooShort },
-    { "SwitchByte3AtOffset52", withByte(sampleCfg(), 52, 3),
+    { "Empty", fileOf(QByteArray()), TooShort },
+    { "Bytes49", fileOf(patternedCfg(49)), TooShort },
+    { "Bytes50FieldsBeyondTheEnd", fileOf(patternedCfg(50)), TooShort },
+    { "Bytes56LastSwitchBeyondTheEnd", fileOf(patternedCfg(56)), TooShort },
+    { "SwitchByte3AtOffset52", fileOf(withByte(sampleCfg(), 52, 3)),
       QStringLiteral("文件第 52 字节的开关值是 3，只能是 0、1 或 2！") },
+    { "Missing", [](const TempFiles &files) { return files.path("missing.cfg"); },
+      QStringLiteral("无法读取文件！"), true },
+    { "Folder",
+      [](const TempFiles &files) {
+          QDir().mkpath(files.path("folder.cfg"));
+          return files.path("folder.cfg");
+      },
+      QStringLiteral("无法读取文件！"), true },
 };
 
 class RefusedAtStartUp : public ::testing::TestWithParam<RefusedFile>
@@ -137,58 +153,36 @@ class RefusedAtStartUp : public ::testing::TestWithParam<RefusedFile>
 TEST_P(RefusedAtStartUp, EndsTheProgramWithItsBox)
 {
     const RefusedFile &c = GetParam();
-    TempFiles files;
-    const QString path = files.write("game.cfg", c.bytes);
-    Editor editor;
-    EXPECT_FALSE(editor.start(path));
-    EXPECT_EQ(editor.platform.boxPrompts(), (QStringList { Warning, c.box }));
-    EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("程序终止"));
-    EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
-    EXPECT_TRUE(editor.platform.HasEnded());
-    EXPECT_FALSE(editor.window.isVisible());
-    EXPECT_TRUE(editor.window.CfgPath().isEmpty());
-    EXPECT_EQ(TempFiles::read(path), c.bytes); // nothing written
-}
-
-// The file named on the command line is refused the same way, after the
-// same warning, and the dialog never opens.
-TEST_P(RefusedAtStartUp, EndsTheProgramWithItsBoxWhenNamedOnTheCommandLine)
-{
-    const RefusedFile &c = GetParam();
-    TempFiles files;
-    const QString path = files.write("game.cfg", c.bytes);
-    Editor editor;
-    EXPECT_FALSE(editor.startWithFile(path));
-    EXPECT_EQ(editor.platform.boxPrompts(), (QStringList { Warning, c.box }));
-    EXPECT_TRUE(editor.platform.callsOf(Kind::OpenDialog).empty());
-    EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
-    EXPECT_TRUE(editor.platform.HasEnded());
-    EXPECT_FALSE(editor.window.isVisible());
-    EXPECT_EQ(TempFiles::read(path), c.bytes);
+    for (const bool named : { false, true }) {
+        SCOPED_TRACE(named ? "named on the command line" : "picked in the dialog");
+        TempFiles files;
+        const QString path = c.lay(files);
+        const QByteArray before = QFileInfo(path).isFile() ? TempFiles::read(path) : QByteArray();
+        const QStringList entries = QDir(files.path({})).entryList(QDir::AllEntries);
+        Editor editor;
+        EXPECT_FALSE(named ? editor.startWithFile(path) : editor.start(path));
+        const QStringList prompts = editor.platform.boxPrompts();
+        ASSERT_EQ(prompts.size(), 2);
+        EXPECT_EQ(prompts[0], Warning);
+        EXPECT_TRUE(prompts[1].startsWith(c.box)) << prompts[1].toStdString();
+        if (c.namesThePath) {
+            EXPECT_TRUE(prompts[1].contains(path)) << prompts[1].toStdString();
+        }
+        EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("程序终止"));
+        EXPECT_EQ(editor.platform.callsOf(Kind::OpenDialog).size(), named ? 0u : 1u);
+        EXPECT_TRUE(editor.platform.callsOf(Kind::UnhandledError).empty());
+        EXPECT_TRUE(editor.platform.HasEnded());
+        EXPECT_FALSE(editor.window.isVisible());
+        EXPECT_TRUE(editor.window.CfgPath().isEmpty());
+        EXPECT_EQ(QDir(files.path({})).entryList(QDir::AllEntries), entries);
+        if (QFileInfo(path).isFile()) {
+            EXPECT_EQ(TempFiles::read(path), before);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedAtStartUp, ::testing::ValuesIn(RefusedFiles),
                          [](const auto &info) { return std::string(info.param.name); });
-
-TEST(StartUp, UnreadableFileIsToldWithTheReasonAndCreatesNothing)
-{
-    TempFiles files;
-    const QString missing = files.path("missing.cfg");
-    const QString folder = files.path("folder.cfg");
-    QDir().mkpath(folder);
-    for (const QString &path : { missing, folder }) {
-        SCOPED_TRACE(path.toStdString());
-        Editor editor;
-        EXPECT_FALSE(editor.start(path));
-        const QStringList prompts = editor.platform.boxPrompts();
-        ASSERT_EQ(prompts.size(), 2);
-        EXPECT_TRUE(prompts[1].startsWith(QStringLiteral("无法读取文件！")))
-                << prompts[1].toStdString();
-        EXPECT_TRUE(prompts[1].contains(path));
-        EXPECT_TRUE(editor.platform.HasEnded());
-    }
-    EXPECT_FALSE(QFileInfo::exists(missing));
-}
 
 TEST(Save, TypicalEditWritesOnlyItsByteAndShowsTheStatus)
 {

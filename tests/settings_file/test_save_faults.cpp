@@ -59,7 +59,9 @@ QStringList entriesOf(const QString &folder)
 
 struct stat statusOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << std::strerror(errno);
     return status;
 }

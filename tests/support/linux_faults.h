@@ -123,4 +123,3 @@ private:
     bool mounted_ = false;
     QString error_;
 };
-

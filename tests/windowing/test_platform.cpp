@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -312,6 +314,28 @@ TYPED_TEST(PlatformContract, TheErrorReportCarriesTheApplicationsTitle)
     }));
     EXPECT_EQ(shownTitle, Platform::AppTitle());
     this->driver.reset();
+}
+
+// A save's calls: the lock holds a second save of the file back for the
+// time it may wait, and no longer than the first holds it; the flush of a
+// written file goes through.
+TYPED_TEST(PlatformContract, TheSaveLockHoldsOneSaveOfAFileAtATime)
+{
+    DiskCalls &disk = this->platform().Disk();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.cfg"));
+    QFile first(path);
+    QFile second(path);
+    ASSERT_TRUE(first.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(second.open(QIODevice::ReadWrite));
+    ASSERT_EQ(first.write("settings"), 8);
+    EXPECT_EQ(disk.flushToDevice(first), QString());
+
+    EXPECT_EQ(disk.lockForSaving(first, std::chrono::milliseconds(0)), QString());
+    EXPECT_NE(disk.lockForSaving(second, std::chrono::milliseconds(50)), QString());
+    disk.unlock(first);
+    EXPECT_EQ(disk.lockForSaving(second, std::chrono::milliseconds(0)), QString());
+    disk.unlock(second);
 }
 
 TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
