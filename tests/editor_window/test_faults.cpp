@@ -165,15 +165,6 @@ struct DiskChange
     QByteArray savedBytes;
 };
 
-void writtenByTheGame(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-    file.close();
-    touchLater(path);
-}
-
 const DiskChange DiskChanges[] = {
     { "FileDeleted",
       [](const QString &file, const QString &) { QFile::remove(file); },

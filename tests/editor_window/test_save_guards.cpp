@@ -30,16 +30,6 @@ QByteArray withMusic(int volume, int length = 64)
     return bytes;
 }
 
-// Another program's write: the same length, another byte, a later time.
-void writtenByTheGame(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-    file.close();
-    touchLater(path);
-}
-
 // The game's file after it changed its own setting at offset 40 and a byte
 // past the fields.
 QByteArray gamesBytes()

@@ -22,20 +22,6 @@
 
 namespace {
 
-void overwrite(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Another program writes the file: new bytes and a later time.
-void writtenByTheGame(const QString &path, const QByteArray &bytes)
-{
-    overwrite(path, bytes);
-    touchLater(path);
-}
-
 QByteArray withByte(QByteArray bytes, int offset, int value)
 {
     bytes[offset] = char(value);
@@ -484,7 +470,7 @@ TEST(DiskReference, ALargeFileIsComparedToItsLastByte)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(reference.unchanged(file, path, image));
     }
-    overwrite(path, withByte(bytes, bytes.size() - 1, bytes.back() + 1));
+    writtenByTheGame(path, withByte(bytes, bytes.size() - 1, bytes.back() + 1));
     touchLater(path, 10);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -51,3 +51,13 @@ void touchLater(const QString &path, int seconds)
     const QDateTime modified = QFileInfo(path).lastModified();
     ASSERT_TRUE(file.setFileTime(modified.addSecs(seconds), QFileDevice::FileModificationTime));
 }
+
+void writtenByTheGame(const QString &path, const QByteArray &bytes)
+{
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    touchLater(path);
+}

@@ -26,3 +26,7 @@ QByteArray patternedCfg(int length);
 // Moves a file's modification time on, as a later write by another program
 // would: a test otherwise runs within one tick of the file system's clock.
 void touchLater(const QString &path, int seconds = 5);
+
+// Writes the file anew as another program (the game) would: these bytes, at
+// a later time.
+void writtenByTheGame(const QString &path, const QByteArray &bytes);
