@@ -2,9 +2,9 @@
 
 #include "settings_file/cfg_texts.h"
 
-#include <QFileDevice>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <filesystem>
 #include <system_error>
@@ -29,6 +29,46 @@ QString copyBytes(QFileDevice &file, QFileDevice &copy)
             return copy.errorString();
     }
 }
+
+// A new file beside another, under a name of its own, for the user alone
+// until it is given other permissions; taken away again unless kept. (A
+// QTemporaryFile keeps its handle open on Windows until it is destroyed,
+// and an open file cannot be renamed there.)
+class SideFile
+{
+public:
+    explicit SideFile(const QString &beside)
+    {
+        for (int attempt = 0; attempt < 8 && !created_; ++attempt) {
+            file_.setFileName(QStringLiteral("%1.%2").arg(beside).arg(
+                    QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+            created_ = file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (!created_ && QFileInfo::exists(file_.fileName()))
+                continue; // the name was taken: another one
+            if (!created_)
+                break;
+        }
+    }
+    ~SideFile()
+    {
+        if (created_ && !kept_) {
+            file_.close();
+            file_.remove();
+        }
+    }
+    SideFile(const SideFile &) = delete;
+    SideFile &operator=(const SideFile &) = delete;
+
+    bool created() const { return created_; }
+    QFile &file() { return file_; }
+    void keep() { kept_ = true; }
+
+private:
+    QFile file_;
+    bool created_ = false;
+    bool kept_ = false;
+};
 
 // Renames from over to, replacing whatever is at to (on Windows too, where
 // Qt's own rename keeps an existing file); a link at to is replaced itself.
@@ -57,16 +97,15 @@ CfgBackupOutcome WriteCfgBackup(QFileDevice &file, const QString &path, DiskCall
     if (standing.isDir() && !standing.isSymLink())
         return failed(Say(FileTexts::BackupFolder));
 
-    // Removed again when anything below fails, and by the rename once it is
-    // the backup.
-    QTemporaryFile copy(backupPath + QStringLiteral(".XXXXXX"));
-    if (!copy.open())
+    SideFile side(backupPath);
+    QFile &copy = side.file();
+    if (!side.created())
         return failed(copy.errorString());
     if (const QString reason = copyBytes(file, copy); !reason.isEmpty())
         return failed(reason);
     // A backup of a private file stays private: it gets the file's mode
-    // (a temporary file starts as the user's alone) and, where this process
-    // may, its owner and group.
+    // (the copy starts as the user's alone) and, where this process may, its
+    // owner and group.
     disk.shareOwner(file, copy);
     if (!copy.setPermissions(file.permissions()))
         return failed(copy.errorString());
@@ -77,6 +116,6 @@ CfgBackupOutcome WriteCfgBackup(QFileDevice &file, const QString &path, DiskCall
         return failed(copy.errorString());
     if (const QString reason = renameOver(copy.fileName(), backupPath); !reason.isEmpty())
         return failed(reason);
-    copy.setAutoRemove(false); // it is the backup now
+    side.keep(); // it is the backup now
     return { true, backupPath, {} };
 }

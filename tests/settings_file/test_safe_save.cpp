@@ -252,7 +252,8 @@ TEST(Save, AFileThatCannotBeWrittenIsAFailureThatWritesNothing)
         SCOPED_TRACE(c.name);
         TempFiles files;
         QDir().mkpath(files.path("game"));
-        const QString path = files.write("game/game.cfg", patternedCfg(60));
+        const QString path
+                = QDir::toNativeSeparators(files.write("game/game.cfg", patternedCfg(60)));
         files.write("game/game.cfg.bak", "an older backup");
         CfgFile file;
         ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
@@ -314,7 +315,7 @@ TEST(Save, TheFirstSaveBacksUpTheFileAsItIsOnDisk)
     writtenByTheGame(opened.path, theGamesBytes(opened.bytes));
     Saver saver;
     const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
-    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.toStdString();
     EXPECT_TRUE(outcome.backupDone);
     EXPECT_EQ(outcome.backupPath, opened.path + ".bak");
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), theGamesBytes(opened.bytes));

@@ -1,6 +1,7 @@
 #include "support/temp_files.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ TempFiles::TempFiles()
 
 QString TempFiles::path(const QString &name) const
 {
-    return dir_.filePath(name);
+    // In the system's own form, as the editor names every file it opens.
+    return QDir::toNativeSeparators(dir_.filePath(name));
 }
 
 QString TempFiles::write(const QString &name, const QByteArray &bytes) const

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 // A private folder for one test, with helpers to lay down and read back
-// settings files byte for byte.
+// settings files byte for byte. Paths are in the system's own form.
 class TempFiles
 {
 public:
