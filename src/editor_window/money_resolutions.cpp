@@ -67,8 +67,9 @@ void Money::fillResolutionMenu(QMenu &menu)
         offer(Texts::ThisScreen.in(english).arg(sizeText(size)), size);
     for (const NamedSize &common : CommonResolutions) {
         const QSize size(common.width, common.height);
-        offer(common.name ? QStringLiteral("%1 %2").arg(QString::fromUtf8(common.name), sizeText(size))
-                          : sizeText(size),
+        offer(common.name
+                      ? QStringLiteral("%1 %2").arg(QString::fromUtf8(common.name), sizeText(size))
+                      : sizeText(size),
               size);
     }
     if (!menu.activeAction())

@@ -49,7 +49,10 @@ struct ResolutionMenuTest : ::testing::Test
         return items;
     }
 
-    QStringList resolution() { return { editor.text("JJJ", 0).Text(), editor.text("JJJ", 1).Text() }; }
+    QStringList resolution()
+    {
+        return { editor.text("JJJ", 0).Text(), editor.text("JJJ", 1).Text() };
+    }
 };
 
 } // namespace
@@ -57,10 +60,12 @@ struct ResolutionMenuTest : ::testing::Test
 TEST_F(ResolutionMenuTest, OffersEachScreenOnceThenTheDeckThenTheCommonSizes)
 {
     screens = { { 2560, 1600 }, { 1920, 1080 }, { 2560, 1600 } };
-    EXPECT_EQ(itemsWhenClicked(), QStringList({ "本机屏幕 2560×1600", "本机屏幕 1920×1080" }) + CommonItems);
+    EXPECT_EQ(itemsWhenClicked(),
+              QStringList({ "本机屏幕 2560×1600", "本机屏幕 1920×1080" }) + CommonItems);
 
     editor.window.optionButton("Option3").click();
-    EXPECT_EQ(itemsWhenClicked(), QStringList({ "This screen 2560×1600", "This screen 1920×1080" }) + CommonItems);
+    EXPECT_EQ(itemsWhenClicked(),
+              QStringList({ "This screen 2560×1600", "This screen 1920×1080" }) + CommonItems);
     EXPECT_EQ(button().toolTip(), QStringLiteral("Common resolutions"));
 
     // The list is the screens' when the menu opens: one unplugged, none left.
