@@ -41,6 +41,12 @@ QList<QSize> systemScreenSizes()
     return sizes;
 }
 
+QString itemText(const NamedSize &common)
+{
+    const QString size = sizeText({ common.width, common.height });
+    return common.name ? QStringLiteral("%1 %2").arg(QString::fromUtf8(common.name), size) : size;
+}
+
 } // namespace
 
 void Money::fillResolutionMenu(QMenu &menu)
@@ -65,13 +71,8 @@ void Money::fillResolutionMenu(QMenu &menu)
     };
     for (const QSize &size : offered)
         offer(Texts::ThisScreen.in(english).arg(sizeText(size)), size);
-    for (const NamedSize &common : CommonResolutions) {
-        const QSize size(common.width, common.height);
-        offer(common.name
-                      ? QStringLiteral("%1 %2").arg(QString::fromUtf8(common.name), sizeText(size))
-                      : sizeText(size),
-              size);
-    }
+    for (const NamedSize &common : CommonResolutions)
+        offer(itemText(common), { common.width, common.height });
     if (!menu.activeAction())
         menu.setActiveAction(menu.actions().value(0));
 }
