@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QVariant>
 
 namespace {
 
@@ -70,6 +72,29 @@ bool fitsIn(const QWidget &control, const QString &text, int room)
     return advance(control, text) <= room;
 }
 
+// The two parts of a tooltip, kept on the control so that either can change
+// without the other being worked out again.
+constexpr char CutCaptionPart[] = "cfgCutCaption";
+constexpr char ExplanationPart[] = "cfgExplanation";
+
+void setPart(QWidget &control, const char *part, const QString &text)
+{
+    // Most controls never have a part: they are spared the property.
+    if (control.property(part).toString() != text)
+        control.setProperty(part, text);
+}
+
+void composeToolTip(QWidget &control)
+{
+    QStringList parts;
+    for (const char *part : { CutCaptionPart, ExplanationPart }) {
+        const QString text = control.property(part).toString();
+        if (!text.isEmpty())
+            parts << text;
+    }
+    control.setToolTip(parts.join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 bool InSight(const QWidget &control)
@@ -103,6 +128,13 @@ bool ShowCaption(QWidget &control, const QString &caption)
     // Out of sight, nothing can point at the control: its caption is not
     // measured, which would load glyphs that are never shown.
     const bool cut = InSight(control) && !CaptionFits(control, caption);
-    control.setToolTip(cut ? caption : QString());
+    setPart(control, CutCaptionPart, cut ? caption : QString());
+    composeToolTip(control);
     return true;
+}
+
+void ShowExplanation(QWidget &control, const QString &explanation)
+{
+    setPart(control, ExplanationPart, explanation);
+    composeToolTip(control);
 }

@@ -6,10 +6,14 @@ class QWidget;
 
 // Sets the caption of a label, frame, check box, option or command button,
 // and returns false for a kind of control that has none. A caption that the
-// control's width cuts short is also its tooltip, so that the player can
-// still read it whole; a caption that fits leaves no tooltip, and so does
-// one on a control out of the window's sight.
+// control's width cuts short starts its tooltip, so that the player can
+// still read it whole; a caption that fits adds nothing to the tooltip, and
+// neither does one on a control out of the window's sight.
 bool ShowCaption(QWidget &control, const QString &caption);
+
+// Sets what the control's tooltip says it does, after its caption when that
+// is cut; an empty text takes it away.
+void ShowExplanation(QWidget &control, const QString &explanation);
 
 // Whether any of the control lies inside its window's area, as placed now.
 bool InSight(const QWidget &control);

@@ -3,6 +3,8 @@
 #include "settings_file/cfg_error.h"
 
 #include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 
 #include <algorithm>
@@ -110,4 +112,36 @@ void OptionButton::focusInEvent(QFocusEvent *event)
     // QAbstractButton takes the Tab stop from the other buttons of a group
     // whenever one of them gets the focus; the window's tab order keeps them.
     QWidget::focusInEvent(event);
+}
+
+DropDownButton::DropDownButton(QWidget *parent) : QToolButton(parent)
+{
+    setArrowType(Qt::DownArrow);
+    // Like the command buttons, a click also gives it the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this, &DropDownButton::openMenu);
+}
+
+void DropDownButton::openMenu()
+{
+    if (!menu_) {
+        menu_ = new QMenu(this);
+        // Pressed in while its menu is open, as a drop-down list's arrow is.
+        connect(menu_, &QMenu::aboutToHide, this, [this] { setDown(false); });
+    }
+    menu_->clear();
+    emit opening(menu_);
+    setDown(true);
+    menu_->popup(mapToGlobal(rect().bottomLeft()));
+}
+
+void DropDownButton::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier) {
+        openMenu();
+        return;
+    }
+    // Down alone moves the focus on, as on every other button.
+    QToolButton::keyPressEvent(event);
 }

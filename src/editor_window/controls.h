@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QToolButton>
 
 // The window's own kinds of control, where Qt's behave otherwise than the
 // editor needs.
@@ -62,4 +64,27 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+};
+
+// A small button with a down arrow that opens a menu of choices below
+// itself, by a click, by Space, or by Alt+Down as a drop-down list does. The
+// menu is made the first time it opens, and emptied each time before
+// `opening` asks for its items, so nothing is built before the player wants
+// it and the items are those of the moment.
+class DropDownButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit DropDownButton(QWidget *parent = nullptr);
+
+    void openMenu();
+
+signals:
+    void opening(QMenu *menu);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QMenu *menu_ = nullptr;
 };

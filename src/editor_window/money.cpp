@@ -17,6 +17,7 @@ Money::Money(Platform &platform, QWidget *parent)
     buildControls();
     findControls();
     nameControlsForScreenReaders();
+    explainControls(false);
 
     Timer1.setInterval(3000);
     Timer2.setInterval(500);
@@ -123,6 +124,9 @@ void Money::findControls()
     ui_.status = &label("Label1");
     ui_.open = &commandButton("Command1");
     ui_.save = &commandButton("Command2");
+    ui_.resolutions = &as<DropDownButton>(control("Command3"));
+    ui_.width = &textBox("JJJ", 0);
+    ui_.height = &textBox("JJJ", 1);
     ui_.chinese = &optionButton("Option2");
     ui_.english = &optionButton("Option3");
     ui_.timeLimit = &checkBox("Check1");
@@ -147,6 +151,8 @@ void Money::connectHandlers()
 {
     connect(ui_.open, &QPushButton::clicked, this, [this] { handle(&Money::openAnotherFile); });
     connect(ui_.save, &QPushButton::clicked, this, [this] { handle(&Money::save); });
+    connect(ui_.resolutions, &DropDownButton::opening, this,
+            [this](QMenu *menu) { fillResolutionMenu(*menu); });
     connect(ui_.chinese, &QAbstractButton::clicked, this, [this] { handle(&Money::showChinese); });
     connect(ui_.english, &QAbstractButton::clicked, this, [this] { handle(&Money::showEnglish); });
     connect(ui_.timeLimit, &QAbstractButton::clicked, this,

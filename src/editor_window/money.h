@@ -6,19 +6,24 @@
 #include "windowing/platform.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class CheckBox;
+class DropDownButton;
 class OptionButton;
 class TextBox;
 
@@ -57,6 +62,12 @@ public:
     // order.
     QStringList controlNamesInTabOrder() const;
 
+    // The sizes, in device pixels, of the screens that the resolution menu
+    // offers first; none given, the system's screens as they are when the
+    // menu opens.
+    using ScreenSizes = std::function<QList<QSize>()>;
+    void setScreenSizes(ScreenSizes sizes) { screenSizes_ = std::move(sizes); }
+
     // The event handlers. The platform calls them through RunHandler; the
     // control (or event) each answers is named beside it. Load opens
     // fileToOpen, when one is given, in place of asking the dialog.
@@ -68,6 +79,7 @@ public:
     void showEnglish(); // Option3
     void showTimeLimit(); // Check1
     void watchStash(); // Timer2: checks the minimap switch while Text4 holds "1"
+    void pickResolution(const QSize &size); // an item of Command3's menu
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -84,6 +96,9 @@ private:
         QLabel *status = nullptr; // Label1
         QPushButton *open = nullptr; // Command1
         QPushButton *save = nullptr; // Command2
+        DropDownButton *resolutions = nullptr; // Command3
+        TextBox *width = nullptr; // JJJ(0)
+        TextBox *height = nullptr; // JJJ(1)
         OptionButton *chinese = nullptr; // Option2
         OptionButton *english = nullptr; // Option3
         CheckBox *timeLimit = nullptr; // Check1
@@ -116,6 +131,10 @@ private:
     static void setCaption(QWidget &control, const QString &caption);
     void findCaptionedControls();
     void setCaptions(bool english);
+    // The tooltips that say what each setting does, and the resolution
+    // button's name, in the language.
+    void explainControls(bool english);
+    void fillResolutionMenu(QMenu &menu);
 
     // Opens the chosen file if it can be shown in full; otherwise tells the
     // player why not and keeps the loaded file (at start-up, ends).
@@ -140,6 +159,7 @@ private:
     CommonDialog CommonDialog1;
     QTimer Timer1;
     QTimer Timer2;
+    ScreenSizes screenSizes_;
     QHash<QString, QWidget *> controls_;
     // Every control with a tab index, with it: in tab order once chained.
     std::vector<std::pair<int, QWidget *>> tabOrder_;

@@ -24,7 +24,16 @@ static void initResources()
 
 namespace {
 
-enum class Kind { Label, TextBox, CheckBox, OptionButton, Frame, CommandButton, ImageBox };
+enum class Kind {
+    Label,
+    TextBox,
+    CheckBox,
+    OptionButton,
+    Frame,
+    CommandButton,
+    ImageBox,
+    DropDownButton,
+};
 
 enum Flag : unsigned {
     Plain = 0,
@@ -92,6 +101,9 @@ constexpr ControlRow GameOptionRows[] = {
     { "JJJ", 0, Kind::TextBox, InFrame2, 795, 240, 990, 270, "0", 16, Centred },
     { "Label12", NoIndex, Kind::Label, InFrame2, 1800, 240, 255, 255, " X", 18 },
     { "JJJ", 1, Kind::TextBox, InFrame2, 2070, 240, 990, 270, "0", 15, Centred },
+    // The common resolutions, in the free space right of the height; it
+    // shares the height's tab index and so comes right after it.
+    { "Command3", NoIndex, Kind::DropDownButton, InFrame2, 3105, 240, 270, 270, "", 15 },
 
     { "Label6", NoIndex, Kind::Label, InFrame2, 120, 600, 735, 255, "阴影0-5", 24 },
     { "Text1", NoIndex, Kind::TextBox, InFrame2, 840, 600, 855, 270, "Text1", 14, Plain, 1 },
@@ -328,19 +340,21 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
         return new QPushButton(text, parent);
     case Kind::ImageBox:
         return makeImageBox(parent);
+    case Kind::DropDownButton:
+        return new DropDownButton(parent);
     }
     return nullptr;
 }
 
 bool hasCaption(Kind kind)
 {
-    return kind != Kind::TextBox && kind != Kind::ImageBox;
+    return kind != Kind::TextBox && kind != Kind::ImageBox && kind != Kind::DropDownButton;
 }
 
 bool takesFocus(Kind kind)
 {
     return kind == Kind::TextBox || kind == Kind::CheckBox || kind == Kind::OptionButton
-            || kind == Kind::CommandButton;
+            || kind == Kind::CommandButton || kind == Kind::DropDownButton;
 }
 
 } // namespace
@@ -389,8 +403,10 @@ void Money::buildTables()
 
 void Money::chainTabOrder()
 {
-    std::sort(tabOrder_.begin(), tabOrder_.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
+    // A control added beside the designer's takes the tab index of the one it
+    // follows: equal indexes keep the tables' order.
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
     QWidget *previous = nullptr;
     for (const auto &[tab, widget] : tabOrder_) {
         if (widget->focusPolicy() == Qt::NoFocus)

@@ -38,8 +38,11 @@ TEST(Accessibility, BoxNamesFollowTheLanguage)
     TempFiles files;
     Editor editor;
     ASSERT_TRUE(editor.start(files.write("game.cfg", patternedCfg(60))));
+    QWidget &resolutions = editor.window.control("Command3");
     EXPECT_EQ(spokenName(editor.text("Text1")), QStringLiteral("阴影0-5"));
+    EXPECT_EQ(spokenName(resolutions), QStringLiteral("常用分辨率"));
     editor.window.optionButton("Option3").click();
     EXPECT_EQ(spokenName(editor.text("Text1")), QStringLiteral("Clouds0-5"));
     EXPECT_EQ(spokenName(editor.text("Text9")), QStringLiteral("Music"));
+    EXPECT_EQ(spokenName(resolutions), QStringLiteral("Common resolutions"));
 }

@@ -3,6 +3,7 @@
 // indicators, frames and margins taken off, as Qt draws them. A text that
 // does not fit is named with its measures.
 
+#include "editor_window/caption_fit.h"
 #include "editor_window/editor_fixture.h"
 
 #include <QApplication>
@@ -202,14 +203,17 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
                                  << shown.roomHeight << " high";
         }
         // Only where the pointer can reach does a cut caption need its
-        // tooltip.
+        // tooltip; what the setting does may follow it.
         const QRect place(control.mapTo(&editor.window, QPoint(0, 0)), control.size());
         const bool inSight = editor.window.rect().intersects(place);
         if (hasCaption(control)) {
             const bool tipped = inSight && !shown.fits();
-            EXPECT_EQ(control.toolTip(), tipped ? shown.text : QString())
-                    << where
-                    << (tipped ? " is cut" : " fits or is out of sight, yet has a tooltip");
+            const QString tip = control.toolTip();
+            const bool startsWithCaption
+                    = !tip.isEmpty() && tip.section(QLatin1Char('\n'), 0, 0) == shown.text;
+            EXPECT_EQ(startsWithCaption, tipped)
+                    << where << " has the tooltip \"" << tip.toStdString() << "\""
+                    << (tipped ? ": it is cut" : ": it fits or is out of sight");
         }
     }
     std::string list;
@@ -240,3 +244,39 @@ TEST(InterfaceFont, EveryWindowUsesItAtTheMetricsTheLayoutWasDrawnFor)
 }
 
 } // namespace
+
+// A tooltip has two parts that change apart: the caption while it is cut,
+// then what the control does.
+TEST(ToolTip, ACutCaptionComesFirstThenWhatTheControlDoes)
+{
+    QWidget window;
+    window.resize(200, 100);
+    CheckBox box(&window);
+    box.setGeometry(0, 0, 60, 20);
+    const QString cut = QStringLiteral("A caption far too long for sixty pixels");
+    const QString does = QStringLiteral("What it does.\nAnd how.");
+    // clang-format off
+    const struct
+    {
+        const char *step;
+        std::function<void()> act;
+        QString tip;
+    } steps[] = {
+        { "a cut caption alone", [&] { ShowCaption(box, cut); }, cut },
+        { "then what it does", [&] { ShowExplanation(box, does); }, cut + "\n" + does },
+        { "a caption that fits", [&] { ShowCaption(box, QStringLiteral("Fits")); }, does },
+        { "cut again", [&] { ShowCaption(box, cut); }, cut + "\n" + does },
+        { "nothing to explain", [&] { ShowExplanation(box, {}); }, cut },
+        { "moved out of sight", [&] { box.move(0, 200); ShowCaption(box, cut); }, QString() },
+        { "explained out of sight", [&] { ShowExplanation(box, does); }, does },
+    };
+    // clang-format on
+    for (const auto &step : steps) {
+        step.act();
+        EXPECT_EQ(box.toolTip(), step.tip) << step.step;
+    }
+
+    TextBox text(&window);
+    ShowExplanation(text, does);
+    EXPECT_EQ(text.toolTip(), does);
+}

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct Caption
@@ -138,4 +141,68 @@ TEST_F(LanguageTest, StatusTextsAndBoxesStayChineseInEnglish)
     editor.text("Text9").setText(QStringLiteral("-1"));
     EXPECT_TRUE(editor.save());
     EXPECT_TRUE(editor.platform.boxPrompts().last().startsWith(QStringLiteral("“音乐大小”")));
+}
+
+namespace {
+
+bool hasChinese(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
+} // namespace
+
+// Every setting the player sees says what it does, in the interface's
+// language, with the range its caption gives; a switch also says what grayed
+// means.
+TEST_F(LanguageTest, EverySettingExplainsItselfInTheInterfacesLanguage)
+{
+    // clang-format off
+    const struct
+    {
+        const char *name;
+        int index;
+        const char *range; // as the caption gives it, or none
+        bool isSwitch;
+    } settings[] = {
+        { "JJJ", 0, nullptr, false },     { "JJJ", 1, nullptr, false },
+        { "Text1", -1, "0-5", false },    { "Text2", -1, "1-10", false },
+        { "Text3", -1, "1-10", false },   { "Text9", -1, nullptr, false },
+        { "Text10", -1, nullptr, false }, { "Text11", -1, nullptr, false },
+        { "Check2", -1, nullptr, true },  { "Check3", -1, nullptr, true },
+        { "Check4", -1, nullptr, true },  { "Check5", -1, nullptr, true },
+        { "Check6", -1, nullptr, true },  { "Check7", -1, nullptr, true },
+        { "Check8", -1, nullptr, true },
+    };
+    // clang-format on
+    const auto tips = [&] {
+        QStringList shown;
+        for (const auto &setting : settings)
+            shown << editor.window.control(setting.name, setting.index).toolTip();
+        return shown;
+    };
+    const QStringList chinese = tips();
+    choose("Option3");
+    const QStringList english = tips();
+    for (std::size_t i = 0; i < std::size(settings); ++i) {
+        const auto &setting = settings[i];
+        SCOPED_TRACE(QStringLiteral("%1(%2)").arg(setting.name).arg(setting.index).toStdString());
+        const QString &zh = chinese[int(i)];
+        const QString &en = english[int(i)];
+        EXPECT_TRUE(hasChinese(zh)) << zh.toStdString();
+        EXPECT_FALSE(en.isEmpty());
+        EXPECT_FALSE(hasChinese(en)) << en.toStdString();
+        // No tooltip is another's: each says what its own setting does.
+        EXPECT_EQ(chinese.count(zh), 1) << zh.toStdString();
+        EXPECT_EQ(english.count(en), 1) << en.toStdString();
+        if (setting.range) {
+            EXPECT_TRUE(zh.contains(QLatin1String(setting.range))) << zh.toStdString();
+            EXPECT_TRUE(en.contains(QLatin1String(setting.range))) << en.toStdString();
+        }
+        EXPECT_EQ(zh.contains(QStringLiteral("灰色")), setting.isSwitch) << zh.toStdString();
+        EXPECT_EQ(en.contains(QStringLiteral("Grayed")), setting.isSwitch) << en.toStdString();
+    }
+    choose("Option2");
+    EXPECT_EQ(tips(), chinese);
 }

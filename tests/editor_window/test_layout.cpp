@@ -116,6 +116,7 @@ TEST_F(LayoutTest, ControlsSitWhereTheDesignerPutThem)
         { "Label2", 0, "QLabel", "Frame2", { 8, 21, 36, 16 }, "分辨率" },
         { "JJJ", 1, "TextBox", "Frame2", { 138, 16, 66, 18 }, "0" },
         { "Label12", NoIndex, "QLabel", "Frame2", { 120, 16, 17, 17 }, " X" },
+        { "Command3", NoIndex, "DropDownButton", "Frame2", { 207, 16, 18, 18 }, "" },
         { "Text1", NoIndex, "TextBox", "Frame2", { 56, 40, 57, 18 }, "Text1" },
         { "Label7", NoIndex, "QLabel", "Frame2", { 8, 64, 49, 25 }, "鼠标1-10" },
         { "Check4", NoIndex, "CheckBox", "Frame2", { 120, 112, 177, 25 }, "HW CURSOR(不建议开启)" },
@@ -293,23 +294,23 @@ TEST_F(LayoutTest, ArraysHaveExactlyTheirIndexes)
 TEST_F(LayoutTest, TabIndexesRunFromZeroTo97)
 {
     const QStringList expected = {
-        "Text15",     "Frame2",     "Check2",     "Check3",     "Check4",    "Check5",
-        "Check6",     "Check7",     "Check8",     "Text11",     "Text10",    "Text9",
-        "Text3",      "Text2",      "Text1",      "JJJ(1)",     "JJJ(0)",    "Label1",
-        "Label12",    "Label11",    "Label10",    "Label9",     "Label8",    "Label7",
-        "Label6",     "Label2(0)",  "Text14",     "Text13",     "Text12",    "Text8",
-        "Text7",      "Text6",      "Text5",      "Text4",      "Frame1(2)", "M255(9)",
-        "M255(4)",    "M255(8)",    "M255(3)",    "M255(7)",    "M255(2)",   "M255(6)",
-        "M255(1)",    "M255(5)",    "M255(0)",    "Label2(8)",  "Label2(9)", "Label(12)",
-        "Label(13)",  "Label(14)",  "Label(15)",  "Label(16)",  "Command2",  "Command1",
-        "Frame1(4)",  "Option1(2)", "Option1(1)", "Option1(0)", "TT",        "Check1",
-        "Label2(12)", "Frame1(3)",  "AirF(0)",    "AirF(1)",    "AirF(2)",   "AirF(3)",
-        "AirF(4)",    "AirF(5)",    "AirF(6)",    "AirF(7)",    "AirF(8)",   "AirF(9)",
-        "Label2(11)", "Label2(10)", "Frame1(1)",  "M255(21)",   "M255(20)",  "Disk(1)",
-        "Disk(0)",    "Label2(7)",  "Label2(6)",  "Label2(5)",  "Label2(4)", "Frame1(0)",
-        "YYY(1)",     "YYY(0)",     "Label2(3)",  "Label2(2)",  "Label2(1)", "Label5",
-        "Label4",     "Label3",     "SS",         "Frame3",     "Option2",   "Option3",
-        "Option4",    "Option5",
+        "Text15",    "Frame2",     "Check2",     "Check3",     "Check4",     "Check5",
+        "Check6",    "Check7",     "Check8",     "Text11",     "Text10",     "Text9",
+        "Text3",     "Text2",      "Text1",      "JJJ(1)",     "Command3",   "JJJ(0)",
+        "Label1",    "Label12",    "Label11",    "Label10",    "Label9",     "Label8",
+        "Label7",    "Label6",     "Label2(0)",  "Text14",     "Text13",     "Text12",
+        "Text8",     "Text7",      "Text6",      "Text5",      "Text4",      "Frame1(2)",
+        "M255(9)",   "M255(4)",    "M255(8)",    "M255(3)",    "M255(7)",    "M255(2)",
+        "M255(6)",   "M255(1)",    "M255(5)",    "M255(0)",    "Label2(8)",  "Label2(9)",
+        "Label(12)", "Label(13)",  "Label(14)",  "Label(15)",  "Label(16)",  "Command2",
+        "Command1",  "Frame1(4)",  "Option1(2)", "Option1(1)", "Option1(0)", "TT",
+        "Check1",    "Label2(12)", "Frame1(3)",  "AirF(0)",    "AirF(1)",    "AirF(2)",
+        "AirF(3)",   "AirF(4)",    "AirF(5)",    "AirF(6)",    "AirF(7)",    "AirF(8)",
+        "AirF(9)",   "Label2(11)", "Label2(10)", "Frame1(1)",  "M255(21)",   "M255(20)",
+        "Disk(1)",   "Disk(0)",    "Label2(7)",  "Label2(6)",  "Label2(5)",  "Label2(4)",
+        "Frame1(0)", "YYY(1)",     "YYY(0)",     "Label2(3)",  "Label2(2)",  "Label2(1)",
+        "Label5",    "Label4",     "Label3",     "SS",         "Frame3",     "Option2",
+        "Option3",   "Option4",    "Option5",
     };
     EXPECT_EQ(window.controlNamesInTabOrder(), expected);
 }
@@ -318,13 +319,13 @@ TEST_F(LayoutTest, TabWalksTheFocusableControlsInTabOrder)
 {
     showActive();
     const QStringList expected = {
-        "Check2",  "Check3",   "Check4",   "Check5",  "Check6",  "Check7",  "Check8",   "Text11",
-        "Text10",  "Text9",    "Text3",    "Text2",   "Text1",   "JJJ(1)",  "JJJ(0)",   "Text14",
-        "Text13",  "Text12",   "Text8",    "Text7",   "Text6",   "Text5",   "Text4",    "M255(9)",
-        "M255(4)", "M255(8)",  "M255(3)",  "M255(7)", "M255(2)", "M255(6)", "M255(1)",  "M255(5)",
-        "M255(0)", "Command2", "Command1", "Check1",  "AirF(0)", "AirF(1)", "AirF(2)",  "AirF(3)",
-        "AirF(4)", "AirF(5)",  "AirF(6)",  "AirF(7)", "AirF(8)", "AirF(9)", "M255(21)", "M255(20)",
-        "Disk(1)", "Disk(0)",  "YYY(1)",   "YYY(0)",  "Option2", "Option3", "Text15",
+        "Check2",   "Check3",  "Check4",   "Check5",   "Check6",  "Check7",  "Check8",   "Text11",
+        "Text10",   "Text9",   "Text3",    "Text2",    "Text1",   "JJJ(1)",  "Command3", "JJJ(0)",
+        "Text14",   "Text13",  "Text12",   "Text8",    "Text7",   "Text6",   "Text5",    "Text4",
+        "M255(9)",  "M255(4)", "M255(8)",  "M255(3)",  "M255(7)", "M255(2)", "M255(6)",  "M255(1)",
+        "M255(5)",  "M255(0)", "Command2", "Command1", "Check1",  "AirF(0)", "AirF(1)",  "AirF(2)",
+        "AirF(3)",  "AirF(4)", "AirF(5)",  "AirF(6)",  "AirF(7)", "AirF(8)", "AirF(9)",  "M255(21)",
+        "M255(20)", "Disk(1)", "Disk(0)",  "YYY(1)",   "YYY(0)",  "Option2", "Option3",  "Text15",
     };
     ASSERT_EQ(focused(), QStringLiteral("Text15"));
     QStringList walk;
@@ -337,7 +338,7 @@ TEST_F(LayoutTest, EveryControlComesWithTheWindowAndIsShownWithIt)
 {
     // Built whole before it is ever shown, the stash below the window too.
     EXPECT_NE(built("AirF(9)"), nullptr);
-    EXPECT_EQ(window.controlNamesInTabOrder().size(), 98);
+    EXPECT_EQ(window.controlNamesInTabOrder().size(), 99);
 
     showActive();
     // Every control but the two untranslated options is shown.
@@ -350,7 +351,7 @@ TEST_F(LayoutTest, EveryControlComesWithTheWindowAndIsShownWithIt)
                 || widget->objectName() == QLatin1String("Option5");
         EXPECT_EQ(widget->isVisible(), !untranslated) << widget->objectName().toStdString();
     }
-    EXPECT_EQ(controls, 99);
+    EXPECT_EQ(controls, 100);
     EXPECT_EQ(built("AirF(9)")->mapTo(&window, QPoint(0, 0)), QPoint(256 + 140, 880 + 125));
     EXPECT_EQ(built("AirF(9)")->size(), QSize(76, 16));
 }
@@ -435,11 +436,11 @@ TEST_F(LayoutTest, WindowHasAFixedSizeAndNoMaximize)
 TEST_F(LayoutTest, OnlyTheVisibleTablesReachTheClientArea)
 {
     const QSet<QString> inSight = {
-        "Image2",    "SS",     "Command1", "Command2", "Frame2",  "Frame3",  "Text15",
-        "Label2(0)", "JJJ(0)", "Label12",  "JJJ(1)",   "Label6",  "Text1",   "Check2",
-        "Check7",    "Label7", "Text2",    "Check3",   "Check8",  "Label8",  "Text3",
-        "Check6",    "Label9", "Text9",    "Check4",   "Label10", "Text10",  "Check5",
-        "Label11",   "Text11", "Label1",   "Option2",  "Option3", "Option4", "Option5",
+        "Image2",  "SS",      "Command1", "Command2", "Frame2", "Frame3",  "Text15", "Label2(0)",
+        "JJJ(0)",  "Label12", "JJJ(1)",   "Command3", "Label6", "Text1",   "Check2", "Check7",
+        "Label7",  "Text2",   "Check3",   "Check8",   "Label8", "Text3",   "Check6", "Label9",
+        "Text9",   "Check4",  "Label10",  "Text10",   "Check5", "Label11", "Text11", "Label1",
+        "Option2", "Option3", "Option4",  "Option5",
     };
     const QRect clientArea(0, 0, 320, 440);
     QSet<QString> reaching;
@@ -455,5 +456,5 @@ TEST_F(LayoutTest, OnlyTheVisibleTablesReachTheClientArea)
             EXPECT_GE(place.top(), 440) << widget->objectName().toStdString();
     }
     EXPECT_EQ(reaching, inSight);
-    EXPECT_EQ(controls, 99); // the 98 with a tab index, and the banner
+    EXPECT_EQ(controls, 100); // the 99 with a tab index, and the banner
 }
