@@ -266,7 +266,7 @@ TEST(Save, FailedWriteIsToldAndNeverReportedAsDone)
     TempFiles files;
     const QString folder = files.path("gone");
     QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/game.cfg");
+    const QString path = files.path("gone/game.cfg");
     files.write("gone/game.cfg", sampleCfg());
     Editor editor;
     ASSERT_TRUE(editor.start(path));
