@@ -2,6 +2,7 @@
 
 #include "settings_file/cfg_texts.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -15,16 +16,19 @@ namespace {
 // whole image in memory.
 constexpr qint64 CopyChunk = qint64(1) << 20;
 
-// Copies the open file into the open copy from the first byte; an empty text
-// once done, otherwise why not.
-QString copyBytes(QFileDevice &file, QFileDevice &copy)
+// Copies the source into the open copy from the source's first byte; an
+// empty text once done, otherwise why not.
+QString copyBytes(QIODevice &source, QFileDevice &copy)
 {
-    if (!file.seek(0))
-        return file.errorString();
+    if (!source.seek(0))
+        return source.errorString();
     while (true) {
-        const QByteArray chunk = file.read(CopyChunk);
-        if (chunk.isEmpty())
-            return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+        const QByteArray chunk = source.read(CopyChunk);
+        if (chunk.isEmpty()) {
+            const auto *file = qobject_cast<const QFileDevice *>(&source);
+            const bool failed = file && file->error() != QFileDevice::NoError;
+            return failed ? source.errorString() : QString();
+        }
         if (copy.write(chunk) != chunk.size())
             return copy.errorString();
     }
@@ -87,7 +91,12 @@ QString CfgBackupPath(const QString &path)
     return path + QStringLiteral(".bak");
 }
 
-CfgBackupOutcome WriteCfgBackup(QFileDevice &file, const QString &path, DiskCalls &disk)
+namespace {
+
+// Writes the source's bytes as the backup of the file at path, with file's
+// permissions and owner.
+CfgBackupOutcome writeBackup(QIODevice &source, QFileDevice &file, const QString &path,
+                             DiskCalls &disk)
 {
     const QString backupPath = CfgBackupPath(path);
     const auto failed = [&backupPath](const QString &reason) {
@@ -101,7 +110,7 @@ CfgBackupOutcome WriteCfgBackup(QFileDevice &file, const QString &path, DiskCall
     QFile &copy = side.file();
     if (!side.created())
         return failed(copy.errorString());
-    if (const QString reason = copyBytes(file, copy); !reason.isEmpty())
+    if (const QString reason = copyBytes(source, copy); !reason.isEmpty())
         return failed(reason);
     // A backup of a private file stays private: it gets the file's mode
     // (the copy starts as the user's alone) and, where this process may, its
@@ -118,4 +127,20 @@ CfgBackupOutcome WriteCfgBackup(QFileDevice &file, const QString &path, DiskCall
         return failed(reason);
     side.keep(); // it is the backup now
     return { true, backupPath, {} };
+}
+
+} // namespace
+
+CfgBackupOutcome WriteCfgBackup(QFileDevice &file, const QString &path, DiskCalls &disk)
+{
+    return writeBackup(file, file, path, disk);
+}
+
+CfgBackupOutcome WriteCfgBackupBytes(const QByteArray &bytes, QFileDevice &file,
+                                     const QString &path, DiskCalls &disk)
+{
+    QBuffer source;
+    source.setData(bytes);
+    source.open(QIODevice::ReadOnly);
+    return writeBackup(source, file, path, disk);
 }

@@ -2,6 +2,7 @@
 
 #include "settings_file/disk_calls.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QFileDevice;
@@ -25,3 +26,8 @@ QString CfgBackupPath(const QString &path);
 // full disk) never leaves a cut-short copy in place of a good one, nor a
 // temporary file behind, and no file but the backup is ever written.
 CfgBackupOutcome WriteCfgBackup(QFileDevice &file, const QString &path, DiskCalls &disk);
+
+// The same, with bytes of its own in place of the file's: the backup that a
+// restore that failed puts back.
+CfgBackupOutcome WriteCfgBackupBytes(const QByteArray &bytes, QFileDevice &file,
+                                     const QString &path, DiskCalls &disk);
