@@ -1,7 +1,7 @@
 #include "command_line/command_line.h"
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
-#include "windowing/interface_font.h"
+#include "editor_window/window_look.h"
 #include "windowing/native.h"
 #include "windowing/qt_platform.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     const WindowArguments arguments = ParseWindowArguments(QApplication::arguments());
     if (arguments.exitStatus)
         return *arguments.exitStatus;
-    ApplyInterfaceFont();
+    QApplication::setFont(InterfaceFont());
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));

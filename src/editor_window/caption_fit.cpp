@@ -1,5 +1,7 @@
 #include "editor_window/caption_fit.h"
 
+#include "editor_window/window_look.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -100,6 +102,7 @@ bool ShowCaption(QWidget &control, const QString &caption)
         button->setText(caption);
     else
         return false;
+    ChooseCaptionFace(control, caption);
     // Out of sight, nothing can point at the control: its caption is not
     // measured, which would load glyphs that are never shown.
     const bool cut = InSight(control) && !CaptionFits(control, caption);
