@@ -253,6 +253,10 @@ TEST(InterfaceFont, EveryWindowUsesTheFirstCandidateThatDrawsTheLayoutWhole)
 // the label before it.
 TEST(InterfaceFont, ACandidateFitsWhenBoxesShowTheirTextAndLabelsEndBeforeTheirBoxes)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the figures are those of the fonts as drawn on Linux; under Windows the "
+                    "window's screenshots in scripts/test-windows check the choice";
+#endif
     // clang-format off
     const struct
     {

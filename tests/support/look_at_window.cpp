@@ -59,9 +59,25 @@ QString describe(const QRect &rect)
             .arg(rect.top());
 }
 
-// A text box's text is drawn inside the box's frame, clipped to it: text
-// that shows is whole when it stands clear of the first and last rows
-// inside the frame, and tall enough to be read.
+// How many of the columns that hold ink in an area also hold it in one row.
+double shareOfColumns(const QImage &picture, const QRect &ink, int row)
+{
+    int columns = 0;
+    int inRow = 0;
+    for (int x = ink.left(); x <= ink.right(); ++x) {
+        if (!inkIn(picture, QRect(x, ink.top(), 1, ink.height())).isEmpty()) {
+            ++columns;
+            inRow += isInk(picture, x, row);
+        }
+    }
+    return columns ? double(inRow) / columns : 0.0;
+}
+
+// A text box's text is drawn inside the box's frame, clipped to it. Text
+// that the frame cuts leaves a flat edge of ink along the first or last row
+// inside the frame; a descender that only reaches that row does not.
+constexpr double CutEdgeShare = 0.25;
+
 QString lookAtBox(const QImage &picture, const PlacedControl &box)
 {
     const QRect inside = box.place.adjusted(1, 1, -1, -1);
@@ -72,8 +88,10 @@ QString lookAtBox(const QImage &picture, const PlacedControl &box)
     if (ink.height() < InkHeight)
         return where + QStringLiteral(": text only ") + QString::number(ink.height())
                 + QStringLiteral(" rows high");
-    if (ink.top() <= inside.top() || ink.bottom() >= inside.bottom())
-        return where + QStringLiteral(": text cut by the frame, ink ") + describe(ink);
+    for (const int edge : { inside.top(), inside.bottom() }) {
+        if (shareOfColumns(picture, ink, edge) > CutEdgeShare)
+            return where + QStringLiteral(": text cut by the frame, ink ") + describe(ink);
+    }
     return {};
 }
 
