@@ -28,6 +28,8 @@ struct SystemTextLook
     QStringList interfaceFamilies;
     // Latin faces narrower than the interface font's Latin letters.
     QStringList narrowFaces;
+    // Between a text box's frame and its line of text, in pixels: room the
+    // line does not get.
     QMargins textBoxMargins;
 };
 

@@ -15,6 +15,7 @@ const SystemTextLook &ThisSystemsTextLook()
           QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("PingFang SC"),
           QStringLiteral("Heiti SC") },
         { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow") },
+        // Fusion's 2-pixel frame leaves the line 14 of the box's 18 pixels.
         QMargins(),
     };
     return look;

@@ -16,6 +16,7 @@ const SystemTextLook &ThisSystemsTextLook()
           QStringLiteral("Microsoft YaHei"), QStringLiteral("WenQuanYi Micro Hei"),
           QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC") },
         { QStringLiteral("Segoe UI"), QStringLiteral("Arial") },
+        // The Windows style's 1-pixel frame leaves the line 16 of the box's 18 pixels.
         QMargins(),
     };
     return look;
