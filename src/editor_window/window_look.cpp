@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -117,8 +118,14 @@ QMargins TextBoxMargins()
 
 void ChooseCaptionFace(QWidget &control, const QString &caption)
 {
-    // A frame's font is also that of everything inside it.
+    // A frame's font is also that of everything inside it. The framed label
+    // shows the player's own path, not a caption, and keeps the window's
+    // font however long it is (trying the narrow faces on every path would
+    // load them at each start-up).
     if (qobject_cast<const QGroupBox *>(&control))
+        return;
+    if (const auto *label = qobject_cast<const QLabel *>(&control);
+        label && label->frameShape() != QFrame::NoFrame)
         return;
     if (control.testAttribute(Qt::WA_SetFont))
         control.setFont(QFont()); // the window's font again

@@ -205,9 +205,9 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
                                  << shown.roomHeight << " high";
         }
         // A narrower face stays readable; back in Chinese every caption has
-        // the window's own font again (a long path may keep a narrower one).
+        // the window's own font again, and the path always has it.
         EXPECT_GE(QFontInfo(control.font()).pixelSize(), 11) << where;
-        if (!GetParam().english && !PathLabel.count(name)) {
+        if (!GetParam().english || PathLabel.count(name)) {
             EXPECT_EQ(control.font(), QApplication::font()) << where;
         }
         // Only where the pointer can reach does a cut caption need its
