@@ -20,7 +20,7 @@ mkdir -p "$shots"
 work=$(mktemp -d)
 editor_pid=
 finish() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null
+  if [ -n "$editor_pid" ]; then kill "$editor_pid" 2>/dev/null || true; fi
   window_display_stop
   rm -rf "$work"
 }
