@@ -5,9 +5,9 @@
 
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
+#include "editor_window/window_look.h"
 #include "first_paint.h"
 #include "support/scripted_platform.h"
-#include "windowing/interface_font.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,7 +19,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    ApplyInterfaceFont();
+    QApplication::setFont(InterfaceFont());
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s FILE [--save]\n", argv[0]);
         return 2;

@@ -4,8 +4,8 @@
 // without widgets: the pixels the player sees, drawn the cheapest way. The
 // file named on the command line is the path shown, as in the editor.
 
+#include "editor_window/window_look.h"
 #include "first_paint.h"
-#include "windowing/interface_font.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -112,7 +112,7 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    ApplyInterfaceFont();
+    QApplication::setFont(InterfaceFont());
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
         return 2;

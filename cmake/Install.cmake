@@ -51,8 +51,10 @@ if(UNIX AND NOT APPLE)
     # is boxes), and Qt cannot open a window without its platform plugins,
     # which the Qt libraries only recommend.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-qpa-plugins")
-    # Qt's own dialog texts in Chinese; without it they are English.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+    # Qt's own dialog texts in Chinese, without which they are English; and
+    # the narrow Latin faces that show English captions whole, without which
+    # a few more are cut short and shown whole in their tooltips.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, fonts-dejavu-extra")
 else()
     set(CPACK_GENERATOR ZIP)
 endif()

@@ -1,6 +1,10 @@
-# Wine and Xvfb for scripts/test-windows (sourced, not run).
+# Wine and Xvfb for scripts/test-windows (sourced, not run), with the
+# driving of windows from scripts/window-driving.sh.
+# shellcheck source=window-driving.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window-driving.sh"
 
-# Starts Xvfb on a free display and makes a Wine prefix in $1/wine.
+# Starts Xvfb on a free display and makes a Wine prefix in $1/wine; the
+# screenshots go to $1/shots, looked at with the test tree's look_at_window.
 wine_start() {
   local dir=$1
   export WINEPREFIX=$dir/wine WINEARCH=win64 WINEDEBUG=-all
@@ -9,6 +13,7 @@ wine_start() {
   wine_shots=$dir/shots
   rm -rf "$wine_shots"
   mkdir -p "$wine_shots"
+  window_look_command=(wine "$dir/tests/look_at_window.exe")
 
   # The Chinese locales, made into a folder of our own (LOCPATH) rather than
   # into the machine's locale archive.
@@ -22,8 +27,8 @@ wine_start() {
     [ -d "$wine_locales/$name" ] || { echo "could not make the locale $name" >&2; return 1; }
   done
 
-  wine_display
-  wine_xvfb_pid=$wine_display_pid
+  window_display
+  wine_xvfb_pid=$window_display_pid
   trap wine_stop EXIT
 
   if [ ! -f "$WINEPREFIX/.complete" ]; then
@@ -34,30 +39,11 @@ wine_start() {
   fi
 }
 
-# Starts an Xvfb of its own on a display it picks itself, and points DISPLAY
-# at it; its process id is then in wine_display_pid. A Wine prefix shares
-# its clipboard with every other prefix on the same display.
-wine_display() {
-  local file tries=0
-  file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
-  wine_display_pid=$!
-  until [ -s "$file" ] && DISPLAY=":$(tr -dc 0-9 <"$file")" xdotool getdisplaygeometry >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -lt 50 ] || { echo "Xvfb did not start" >&2; rm -f "$file"; return 1; }
-    sleep 0.2
-  done
-  export DISPLAY=:$(tr -dc '0-9' <"$file")
-  rm -f "$file"
-}
-
 wine_stop() {
   if [ -n "${WINEPREFIX:-}" ]; then wineserver --kill 2>/dev/null || true; fi
-  if [ -n "${wine_xvfb_pid:-}" ]; then
-    kill "$wine_xvfb_pid" 2>/dev/null || true
-    wait "$wine_xvfb_pid" 2>/dev/null || true
-    wine_xvfb_pid=
-  fi
+  window_display_pid=${wine_xvfb_pid:-}
+  window_display_stop
+  wine_xvfb_pid=
 }
 
 # Sets the environment of a locale for Wine: C.UTF-8 (English, code page
@@ -79,12 +65,25 @@ wine_use_locale() {
   { export LANG=$locale LC_ALL=$locale; } 2>/dev/null # the shell itself may lack the locale
 }
 
-# Runs a command with Wine's environment for a locale.
-wine_in_locale() {
-  local locale=$1
+# Makes a new, empty prefix in $1 that sees none of the machine's fonts,
+# only the font files named after it, in its own Fonts folder: as a prefix
+# of Proton's, or a Windows without Windows' fonts. WINEPREFIX points at it.
+wine_prefix_with_fonts() {
+  local prefix=$1 font
   shift
-  wine_use_locale "$locale"
-  ( "$@" )
+  export WINEPREFIX=$prefix
+  mkdir -p "$prefix"
+  # A fontconfig with no font folders: Wine finds the machine's fonts
+  # through it.
+  printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+    "$prefix/fontconfig-cache" >"$prefix/fonts.conf"
+  export FONTCONFIG_FILE=$prefix/fonts.conf
+  wine_current_locale=
+  wineboot --init >"$prefix/wineboot.log" 2>&1
+  wineserver --wait
+  for font in "$@"; do
+    cp "$font" "$prefix/drive_c/windows/Fonts/"
+  done
 }
 
 # Starts the program in the background in folder $1 (the process id is $!).
@@ -94,37 +93,10 @@ wine_launch() {
   (cd "$folder" && exec wine "$@") &
 }
 
-# --- Driving the real program ----------------------------------------------
-
-# Waits up to $2 seconds (30) for a window titled exactly $1 and prints its id.
-wine_wait_window() {
-  local title=$1 tries=0 id
-  while [ $tries -lt $((${2:-30} * 5)) ]; do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    tries=$((tries + 1))
-    sleep 0.2
-  done
-  echo "no window titled '$title' appeared" >&2
-  return 1
-}
-
-# Waits until no window titled $1 is shown.
-wine_wait_gone() {
-  local tries=0
-  while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -lt 150 ] || { echo "window '$1' stayed open" >&2; return 1; }
-    sleep 0.2
-  done
-}
-
-# A screenshot of one window ($2), or of the whole screen.
+# A screenshot named $1 (of window $2, or of the whole screen) among the
+# run's screenshots.
 wine_shot() {
-  import -window "${2:-root}" "$wine_shots/$1.png"
+  window_shot "$wine_shots/$1.png" "${2:-root}"
 }
 
 # Copies a message box's title and text with Ctrl+C, as Windows offers,
@@ -150,101 +122,169 @@ wine_bytes() {
   od -An -v -tu1 "$1" | tr -s ' \n' '\n' | sed '/^$/d'
 }
 
-# Clicks at a point of the window given in pixels from its top-left corner.
-wine_click() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
-
-# The player's path through the program in one locale: the warning box, a
-# second copy told that one runs, the dialog, the window, the music volume
-# (byte 36) changed from 60 to 80, -1 refused with the file unchanged, the
-# window closed; then a copy killed, and the next copy not held back by it.
-wine_end_to_end() {
-  local exe=$1 locale=$2 tag=${2//./-}
-  local game=$WINEPREFIX/drive_c/game cfg before after expected pid second title=cfg-editor
+# A game folder in the prefix, C:\game, with the program and a settings
+# file of 64 bytes: byte i is (i * 7 + 3) mod 256, switches valid, music
+# volume (byte 36) 60. Prints the folder.
+wine_game_folder() {
+  local exe=$1 game=$WINEPREFIX/drive_c/game
   rm -rf "$game"
   mkdir -p "$game"
   cp "$exe" "$game/cfg-editor.exe"
-  cfg=$game/game.cfg
-  # 64 bytes: byte i is (i * 7 + 3) mod 256, switches valid, music volume 60.
   perl -e 'my @b = map { ($_ * 7 + 3) % 256 } 0 .. 63;
            $b[$_] = $_ % 3 for (24, 25, 26, 27, 48, 52, 56);
-           $b[36] = 60; print pack("C*", @b)' >"$cfg"
-  before=$(wine_bytes "$cfg")
+           $b[36] = 60; print pack("C*", @b)' >"$game/game.cfg"
+  echo "$game"
+}
 
+# Types a value into a box of the window and presses Save (Command2).
+wine_save_value() {
+  local window=$1 box=$2 value=$3
+  window_click "$window" "$box"
+  xdotool key ctrl+a
+  xdotool type --delay 50 -- "$value"
+  window_click "$window" Command2
+}
+
+# --- The player's path, step by step ----------------------------------------
+# Each step gets the game folder, the prefix of its screenshots' names and
+# the process id of the copy started first; it finds its windows by title.
+
+# The warning box, then the dialog, answered with the settings file.
+wine_step_open() {
+  local shot=$2 box dialog window
+  # In an empty prefix Wine first sets the prefix up.
+  box=$(window_wait warning 120) || return 1
+  wine_check_box_text "$box" "${window_titles[warning]}" "注意~此功能将改变游戏设置数据~请注意备份~" || return 1
+  wine_shot "$shot-warning" "$box"
+  xdotool key --window "$box" Return
+  dialog=$(window_wait dialog) || return 1
+  sleep 1
+  wine_shot "$shot-dialog" "$dialog"
+  xdotool windowfocus "$dialog"
+  xdotool type --delay 50 "game.cfg"
+  xdotool key Return
+  window=$(window_wait editor) || return 1
+  sleep 1
+  wine_shot "$shot-window" "$window"
+}
+
+# A second copy: the warning, then "already running", then it ends.
+wine_step_second_copy() {
+  local game=$1 shot=$2 second box
+  wine_launch "$game" 'C:\game\cfg-editor.exe'
+  second=$!
+  box=$(window_wait warning) || return 1
+  xdotool key --window "$box" Return
+  box=$(window_wait already_running) || return 1
+  wine_check_box_text "$box" "${window_titles[already_running]}" "程序已经运行！" || return 1
+  wine_shot "$shot" "$box"
+  xdotool key --window "$box" Return
+  wait "$second" || { echo "the second copy ended with $?" >&2; return 1; }
+}
+
+# The music volume (Text9, byte 36) from 60 to 80: that byte alone changes.
+wine_step_save_80() {
+  local game=$1 shot=$2 window before after
+  before=$(wine_bytes "$game/game.cfg")
+  window=$(window_wait editor) || return 1
+  wine_save_value "$window" Text9 80
+  sleep 1
+  wine_shot "$shot" "$window"
+  after=$(wine_bytes "$game/game.cfg")
+  if [ "$after" != "$(echo "$before" | sed '37s/.*/80/')" ]; then
+    echo "after saving 80 the file holds:" $after >&2
+    return 1
+  fi
+}
+
+# -1 cannot be stored: the box says so and the file stays as it was.
+wine_step_refuse_minus_1() {
+  local game=$1 shot=$2 window box before
+  before=$(wine_bytes "$game/game.cfg")
+  window=$(window_wait editor) || return 1
+  wine_save_value "$window" Text9 -1
+  box=$(window_wait save_failed) || return 1
+  wine_check_box_text "$box" "${window_titles[save_failed]}" "“音乐大小”的值“-1”无法保存" "文件没有改动。" || return 1
+  wine_shot "$shot"
+  xdotool key --window "$box" Return
+  window_wait_gone save_failed || return 1
+  if [ "$(wine_bytes "$game/game.cfg")" != "$before" ]; then
+    echo "the refused -1 changed the file" >&2
+    return 1
+  fi
+}
+
+# What the player sees, in Chinese and then in English (which keeps its
+# English title from then on).
+wine_step_look_chinese() {
+  local window
+  window=$(window_wait editor) || return 1
+  window_look_at "$window" "$wine_shots/$2.png" chinese
+}
+
+wine_step_look_english() {
+  local window
+  window=$(window_wait editor) || window=$(window_wait editor_english) || return 1
+  window_look_at "$window" "$wine_shots/$2.png" english
+}
+
+# A copy that is killed leaves nothing that holds the next one back.
+wine_step_kill_and_restart() {
+  local game=$1 first=$3 next box dialog
+  kill -9 "$first"
+  wait "$first" 2>/dev/null || true
+  window_wait_gone editor_english || return 1
+  wine_launch "$game" 'C:\game\cfg-editor.exe'
+  next=$!
+  box=$(window_wait warning) || return 1
+  xdotool key --window "$box" Return
+  dialog=$(window_wait dialog) || return 1
+  xdotool key --window "$dialog" Escape
+  wait "$next" || { echo "the copy after the killed one ended with $?" >&2; return 1; }
+}
+
+# The whole path, in the player's order.
+wine_end_to_end_steps=(open second_copy save_80 refuse_minus_1 look_chinese look_english
+  kill_and_restart)
+
+# The player's path through the zip's program ($1) in one locale ($2).
+wine_end_to_end() {
+  local exe=$1 locale=$2 tag=${2//./-} game first step
+  game=$(wine_game_folder "$exe")
   echo "end to end ($locale)"
   wine_use_locale "$locale"
   unset QT_QPA_PLATFORM
   wine_launch "$game" 'C:\game\cfg-editor.exe'
-  pid=$!
-  local box main dialog
-  # In an empty prefix Wine first sets the prefix up.
-  box=$(wine_wait_window "$title" 120) || return 1
-  wine_check_box_text "$box" "$title" "注意~此功能将改变游戏设置数据~请注意备份~" || return 1
-  wine_shot "$tag-1-warning" "$box"
-  xdotool key --window "$box" Return
-  dialog=$(wine_wait_window "选择要打开的cfg文件！") || return 1
-  sleep 1
-  wine_shot "$tag-2-dialog" "$dialog"
-  xdotool windowfocus "$dialog"
-  xdotool type --delay 50 "game.cfg"
-  xdotool key Return
-  main=$(wine_wait_window "分辨率及游戏设置编辑器-Steam版") || return 1
-  sleep 1
-  wine_shot "$tag-3-window" "$main"
-
-  # A second copy: the warning, then "already running", then it ends.
-  wine_launch "$game" 'C:\game\cfg-editor.exe'
-  second=$!
-  box=$(wine_wait_window "$title") || return 1
-  xdotool key --window "$box" Return
-  box=$(wine_wait_window "凸 -_- 凸") || return 1
-  wine_check_box_text "$box" "凸 -_- 凸" "程序已经运行！" || return 1
-  wine_shot "$tag-4-second-copy" "$box"
-  xdotool key --window "$box" Return
-  wait "$second" || { echo "the second copy ended with $?" >&2; return 1; }
-
-  # Text9 (the music volume) and Command2 (Save), in pixels: twips / 15.
-  local music_x=92 music_y=281 save_x=289 save_y=140
-  wine_click "$main" $music_x $music_y
-  xdotool key ctrl+a
-  xdotool type --delay 50 "80"
-  wine_click "$main" $save_x $save_y
-  sleep 1
-  after=$(wine_bytes "$cfg")
-  expected=$(echo "$before" | sed '37s/.*/80/')
-  if [ "$after" != "$expected" ]; then
-    echo "after saving 80 the file holds:" $after >&2
-    wine_shot "$tag-5-saved" "$main"
-    return 1
-  fi
-  wine_shot "$tag-5-saved" "$main"
-
-  wine_click "$main" $music_x $music_y
-  xdotool key ctrl+a
-  xdotool type --delay 50 -- "-1"
-  wine_click "$main" $save_x $save_y
-  box=$(wine_wait_window "保存失败") || return 1
-  wine_check_box_text "$box" "保存失败" "“音乐大小”的值“-1”无法保存" "文件没有改动。" || return 1
-  wine_shot "$tag-6-refused"
-  xdotool key --window "$box" Return
-  wine_wait_gone "保存失败" || return 1
-  if [ "$(wine_bytes "$cfg")" != "$expected" ]; then
-    echo "the refused -1 changed the file" >&2
-    return 1
-  fi
-
-  # A copy that is killed leaves nothing that holds the next one back.
-  kill -9 "$pid"
-  wait "$pid" 2>/dev/null || true
-  wine_wait_gone "分辨率及游戏设置编辑器-Steam版" || return 1
-  wine_launch "$game" 'C:\game\cfg-editor.exe'
-  pid=$!
-  box=$(wine_wait_window "$title") || return 1
-  xdotool key --window "$box" Return
-  dialog=$(wine_wait_window "选择要打开的cfg文件！") || return 1
-  xdotool key --window "$dialog" Escape
-  wait "$pid" || { echo "the copy after the killed one ended with $?" >&2; return 1; }
+  first=$!
+  for step in "${wine_end_to_end_steps[@]}"; do
+    if ! "wine_step_$step" "$game" "$tag-$step" "$first"; then
+      echo "end to end ($locale): the step '$step' failed" >&2
+      kill -9 "$first" 2>/dev/null || true
+      return 1
+    fi
+  done
   echo "end to end ($locale): passed"
+}
+
+# The window only, looked at in Chinese and in English: the program ($1)
+# opens the settings file named on its command line in a locale ($2); $3
+# names the set-up in the screenshots' names.
+wine_looks() {
+  local exe=$1 locale=$2 tag=$3-${2//./-} game pid box status=0
+  game=$(wine_game_folder "$exe")
+  wine_use_locale "$locale"
+  unset QT_QPA_PLATFORM
+  wine_launch "$game" 'C:\game\cfg-editor.exe' 'C:\game\game.cfg'
+  pid=$!
+  if box=$(window_wait warning 120); then
+    xdotool key --window "$box" Return
+    wine_step_look_chinese "$game" "$tag-chinese" || status=1
+    wine_step_look_english "$game" "$tag-english" || status=1
+  else
+    status=1
+  fi
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ $status -eq 0 ] && echo "the window looks whole ($3, $locale)"
+  return $status
 }

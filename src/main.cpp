@@ -1,7 +1,7 @@
 #include "command_line/command_line.h"
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
-#include "windowing/interface_font.h"
+#include "editor_window/window_look.h"
 #include "windowing/native.h"
 #include "windowing/qt_platform.h"
 
@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     Native::ClaimSingleCopy(); // before any box: the first copy started is the one that goes on
     QApplication app(argc, argv);
     const QString fileToOpen = WindowFile(QApplication::arguments());
-    ApplyInterfaceFont();
+    QApplication::setFont(InterfaceFont());
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));

@@ -1,5 +1,8 @@
 #include "editor_window/caption_fit.h"
 
+#include "editor_window/layout_places.h"
+#include "editor_window/window_look.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -20,10 +23,16 @@ int advance(const QWidget &control, const QString &text)
 }
 
 // Where a label draws its text: inside its frame and margin, and for a
-// framed label also past the indent that Qt adds on the aligned side.
+// framed label also past the indent that Qt adds on the aligned side; and
+// before the text box that the layout starts inside the label's last
+// column, whose frame would cover the text's end.
 int labelRoom(const QLabel &label)
 {
     int room = label.contentsRect().width() - 2 * label.margin();
+    if (const PlacedControl *placed = FindPlaced(label.objectName())) {
+        if (const PlacedControl *box = BoxBeside(*placed))
+            room = qMin(room, box->place.left() - placed->place.left());
+    }
     int indent = label.indent();
     if (indent < 0 && label.frameWidth() > 0)
         indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2
@@ -125,6 +134,7 @@ bool ShowCaption(QWidget &control, const QString &caption)
         button->setText(caption);
     else
         return false;
+    ChooseCaptionFace(control, caption);
     // Out of sight, nothing can point at the control: its caption is not
     // measured, which would load glyphs that are never shown.
     const bool cut = InSight(control) && !CaptionFits(control, caption);

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <limits>
@@ -38,6 +40,15 @@ void TextBox::setText_(const QString &text)
     if (typingLimit_ > 0)
         setMaxLength(std::max<int>(typingLimit_, int(text.size())));
     setText(text);
+}
+
+QRect TextBox::textArea() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()
+            ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+            .marginsRemoved(textMargins());
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent *event)

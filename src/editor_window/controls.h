@@ -24,6 +24,10 @@ public:
     QString Text() const { return text(); }
     void setText_(const QString &text); // the program's setText: never cut
 
+    // Where the box draws its line of text: inside its frame and text
+    // margins, as the style places them.
+    QRect textArea() const;
+
 protected:
     // A dragged file is the window's to open, not text for the box.
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
+#include "editor_window/layout_places.h"
 #include "settings_file/cfg_error.h"
 
 #include <QGroupBox>
@@ -30,8 +31,7 @@ Money::~Money() = default;
 
 QString Money::key(const char *name, int index)
 {
-    const QString base = QString::fromLatin1(name);
-    return index == ControlRef::NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+    return ControlName(name, index);
 }
 
 QWidget &Money::control(const char *name, int index) const

@@ -2,10 +2,13 @@
 
 #include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
+#include "editor_window/layout_places.h"
 #include "editor_window/texts.h"
+#include "editor_window/window_look.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -24,16 +27,7 @@ static void initResources()
 
 namespace {
 
-enum class Kind {
-    Label,
-    TextBox,
-    CheckBox,
-    OptionButton,
-    Frame,
-    CommandButton,
-    ImageBox,
-    DropDownButton,
-};
+using Kind = ControlKind;
 
 enum Flag : unsigned {
     Plain = 0,
@@ -300,6 +294,7 @@ QWidget *makeTextBox(const ControlRow &row, const QString &text, QWidget *parent
     box->setTypingLimit(row.maxLength);
     box->setText_(text);
     box->setAlignment(Qt::AlignVCenter | horizontalAlignment(row.flags));
+    box->setTextMargins(TextBoxMargins());
     return box;
 }
 
@@ -357,7 +352,68 @@ bool takesFocus(Kind kind)
             || kind == Kind::CommandButton || kind == Kind::DropDownButton;
 }
 
+// The place of every control in the window's own pixels: a control inside a
+// frame sits relative to the frame's outer corner.
+std::vector<PlacedControl> placeAll()
+{
+    std::vector<PlacedControl> placed;
+    QHash<QString, std::size_t> containers;
+    const QRect window(QPoint(0, 0), WindowSize);
+    for (const LayoutTable &table : LayoutTables) {
+        for (const ControlRow *row = table.first; row != table.last; ++row) {
+            QRect place = placeOf(*row);
+            bool inSight = !(row->flags & Invisible);
+            if (row->container.name) {
+                const PlacedControl &container = placed.at(
+                        containers.value(ControlName(row->container.name, row->container.index)));
+                place.translate(container.place.topLeft());
+                inSight = inSight && container.inSight;
+            }
+            inSight = inSight && window.intersects(place);
+            const QString name = ControlName(row->name, row->index);
+            if (row->kind == Kind::Frame)
+                containers.insert(name, placed.size());
+            placed.push_back({ name, row->kind, place, QString::fromUtf8(row->text), inSight });
+        }
+    }
+    return placed;
+}
+
 } // namespace
+
+QString ControlName(const char *name, int index)
+{
+    const QString base = QString::fromLatin1(name);
+    return index == NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+}
+
+const std::vector<PlacedControl> &PlacedControls()
+{
+    static const std::vector<PlacedControl> placed = placeAll();
+    return placed;
+}
+
+const PlacedControl *FindPlaced(const QString &name)
+{
+    for (const PlacedControl &control : PlacedControls()) {
+        if (control.name == name)
+            return &control;
+    }
+    return nullptr;
+}
+
+const PlacedControl *BoxBeside(const PlacedControl &label)
+{
+    // One pixel wider: a box that begins right after the label still takes
+    // the label's last column for its frame's neighbour.
+    const QRect reach = label.place.adjusted(0, 0, 1, 0);
+    for (const PlacedControl &box : PlacedControls()) {
+        if (box.kind == Kind::TextBox && box.inSight && box.place.left() > label.place.left()
+            && reach.intersects(box.place))
+            return &box;
+    }
+    return nullptr;
+}
 
 void Money::buildControls()
 {
@@ -368,7 +424,7 @@ void Money::buildControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(320, 440);
+    setFixedSize(WindowSize);
 
     buildTables();
     chainTabOrder();

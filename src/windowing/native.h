@@ -2,7 +2,6 @@
 
 #include "settings_file/disk_calls.h"
 
-#include <QFont>
 #include <QString>
 
 // What the editor asks of the operating system itself, where Windows and the
@@ -42,13 +41,5 @@ void GuardStandardStreams();
 // parent's, if it has one. Standard output and error sent elsewhere stay as
 // they are. Nothing to do on other systems.
 void UseParentConsole();
-
-// The user-interface font every window of the program uses. The layout is
-// fixed in pixels and was drawn for a 12-pixel em whose Latin digits are
-// about half as wide as a Chinese character: at those metrics "鼠标1-10"
-// takes 48 of its label's 49 pixels, and the frame title ends on the row
-// below it. A font whose first family lacks Chinese glyphs also costs a
-// search for a fallback at the first caption.
-QFont InterfaceFont();
 
 } // namespace Native

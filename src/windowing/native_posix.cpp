@@ -1,8 +1,6 @@
 #include "windowing/native_p.h"
 
 #include <QFileDevice>
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <QtGlobal>
 #include <fcntl.h>
 #include <pwd.h>
@@ -207,33 +205,6 @@ void GuardStandardStreams()
         if (standIn >= 0 && standIn != stream)
             ::close(standIn);
     }
-}
-
-// Without a desktop theme Qt picks DejaVu Sans, which has no Chinese glyphs
-// and wide digits: the fallback's captions run under their text boxes. The
-// package depends on WenQuanYi Micro Hei, whose digits are 6.6 pixels wide
-// at a 12-pixel em and whose line is 14 pixels high. The other families are
-// for systems without it, in the order they come closest to those metrics.
-// One family is set, the first installed: Qt asks fontconfig for the
-// fallbacks of a list of families at once, but for a single family only
-// when a character is missing from it.
-QFont InterfaceFont()
-{
-    static const char *const Families[] = {
-        "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Source Han Sans SC", "Droid Sans Fallback",
-        "WenQuanYi Zen Hei",   "PingFang SC",      "Heiti SC",
-    };
-    QFont font = QGuiApplication::font();
-    for (const char *family : Families) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-            font.setFamily(QString::fromLatin1(family));
-            break;
-        }
-    }
-    // Pixels, not points: the layout is in pixels, whatever the screen's
-    // dots per inch.
-    font.setPixelSize(12);
-    return font;
 }
 
 } // namespace Native

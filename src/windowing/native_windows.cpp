@@ -1,7 +1,6 @@
 #include "windowing/native_p.h"
 
 #include <QFileDevice>
-#include <QGuiApplication>
 #include <QtGlobal>
 #include <windows.h>
 
@@ -205,16 +204,6 @@ void UseParentConsole()
                 std::setvbuf(stream.stream, nullptr, _IONBF, 0);
         }
     }
-}
-
-// The system's own message font: 9 points (12 pixels at 96 dots per inch,
-// and Qt keeps logical pixels at any scaling), Segoe UI or Microsoft YaHei UI
-// with Microsoft YaHei for the Chinese glyphs. Its digits are about 6.8
-// pixels wide, so the tightest caption still fits; the player's own choice
-// of font stays.
-QFont InterfaceFont()
-{
-    return QGuiApplication::font();
 }
 
 } // namespace Native

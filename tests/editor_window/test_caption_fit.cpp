@@ -5,6 +5,8 @@
 
 #include "editor_window/caption_fit.h"
 #include "editor_window/editor_fixture.h"
+#include "editor_window/layout_places.h"
+#include "editor_window/window_look.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -91,7 +93,12 @@ Measure measure(const QWidget &control)
     }
     if (const auto *label = qobject_cast<const QLabel *>(&control)) {
         const QRect inside = label->contentsRect();
-        return { label->text(), font.horizontalAdvance(label->text()), inside.width(),
+        // A text box that begins inside the label covers the text's end.
+        int room = inside.width();
+        const PlacedControl *placed = FindPlaced(label->objectName());
+        if (const PlacedControl *box = placed ? BoxBeside(*placed) : nullptr)
+            room = qMin(room, box->place.left() - placed->place.left());
+        return { label->text(), font.horizontalAdvance(label->text()), room,
                  label->text().isEmpty() ? 0 : font.height(), inside.height() };
     }
     if (const auto *check = qobject_cast<const QCheckBox *>(&control)) {
@@ -122,17 +129,13 @@ bool hasCaption(const QWidget &control)
 }
 
 // Texts that may be cut. The path is the player's own and can be of any
-// length. The English ones are wider than their controls even at the
-// metrics the layout was drawn for (6 pixels to a Latin letter), so no
-// sensible font shows them whole.
+// length. The English ones are wider than their controls even in a narrow
+// face at 11 pixels (Liberation Sans Narrow, which scripts/setup installs);
+// every other English caption shows whole, some of them in that face.
 const std::set<QString> PathLabel = { QStringLiteral("SS") };
 const std::set<QString> TooWideInEnglish = {
-    QStringLiteral("Label1"), // "Save will overwrite the original file！" in 180 pixels
-    QStringLiteral("Label2(0)"), // "Resolution" in 36
-    QStringLiteral("Label6"), // "Clouds0-5" in 49
-    QStringLiteral("Label7"), // "Mouse1-10" in 49
+    QStringLiteral("Label2(0)"), // "Resolution" in 36 pixels
     QStringLiteral("Check4"), // "HW CURSOR(Recommended to Close)" in 177 with its box
-    QStringLiteral("Check5"), // "VBlank   (Recommended to Close)" in 177 with its box
 };
 
 // Why the layout's metrics cannot be had here, or nothing. On Windows they
@@ -202,6 +205,12 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
                                  << shown.room << " pixels wide, " << shown.line << " of "
                                  << shown.roomHeight << " high";
         }
+        // A narrower face stays readable; back in Chinese every caption has
+        // the window's own font again, and the path always has it.
+        EXPECT_GE(QFontInfo(control.font()).pixelSize(), 11) << where;
+        if (!GetParam().english || PathLabel.count(name)) {
+            EXPECT_EQ(control.font(), QApplication::font()) << where;
+        }
         // Only where the pointer can reach does a cut caption need its
         // tooltip; what the setting does may follow it.
         const QRect place(control.mapTo(&editor.window, QPoint(0, 0)), control.size());
@@ -225,22 +234,54 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, ::testing::ValuesIn(FitCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The metrics the layout was drawn for, in the font every window of the
-// program uses: a 12-pixel em, Chinese characters a full em wide and digits
-// about half as wide. Qt's own pick without a desktop theme (DejaVu Sans,
-// with a fallback for the Chinese glyphs) has digits of 7.6 pixels, and
-// "鼠标1-10" would not fit its 49 pixels.
-TEST(InterfaceFont, EveryWindowUsesItAtTheMetricsTheLayoutWasDrawnFor)
+// Every window of the program uses the interface font, and it draws the
+// layout whole: here WenQuanYi Micro Hei at the 12 pixels the layout was
+// drawn for, whose line a text box holds and whose "鼠标1-10" ends where its
+// box begins.
+TEST(InterfaceFont, EveryWindowUsesTheFirstCandidateThatDrawsTheLayoutWhole)
 {
     if (const std::string why = interfaceFontsMissing(); !why.empty())
         GTEST_SKIP() << why;
     Editor editor;
     const QFont font = editor.window.label("Label7").font();
     EXPECT_EQ(font, QApplication::font());
-    EXPECT_EQ(QFontInfo(font).pixelSize(), 12) << QFontInfo(font).family().toStdString();
-    const QFontMetrics metrics(font);
-    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("鼠标")), 24);
-    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("0123456789")), 70);
+    EXPECT_EQ(font, InterfaceFont());
+    EXPECT_TRUE(FontFitsTheLayout(font));
+#ifndef Q_OS_WIN
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 12);
+    EXPECT_EQ(font.family(), QStringLiteral("WenQuanYi Micro Hei"));
+#endif
+}
+
+// Fonts measured against the layout's tight places: a text box's line and
+// the label before it.
+TEST(InterfaceFont, ACandidateFitsWhenBoxesShowTheirTextAndLabelsEndBeforeTheirBoxes)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the figures are those of the fonts as drawn on Linux; under Windows the "
+                    "window's screenshots in scripts/test-windows check the choice";
+#endif
+    // clang-format off
+    const struct
+    {
+        const char *family;
+        int pixels;
+        bool fits;
+    } fonts[] = {
+        { "WenQuanYi Micro Hei", 12, true },
+        { "WenQuanYi Micro Hei", 11, true },
+        { "WenQuanYi Micro Hei", 13, false }, // "鼠标1-10" is 52 pixels, 48 before its box
+        { "DejaVu Sans", 12, false }, // wide digits: "鼠标1-10" is 51 pixels
+        { "WenQuanYi Micro Hei", 24, false }, // a 28-pixel line in a 14-pixel box
+    };
+    // clang-format on
+    for (const auto &row : fonts) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(row.family)))
+            continue;
+        QFont font(QString::fromLatin1(row.family));
+        font.setPixelSize(row.pixels);
+        EXPECT_EQ(FontFitsTheLayout(font), row.fits) << row.family << " " << row.pixels;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "windowing/interface_font.h"
+#include "editor_window/window_look.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    ApplyInterfaceFont();
+    QApplication::setFont(InterfaceFont());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,105 @@
+# Driving the real editor's windows under Xvfb, as a player would: for the
+# Linux window test (tests/editor_window/window_looks.sh) and for
+# scripts/test-windows under Wine (sourced, not run). Places come from the
+# window's layout table, through look_at_window; titles from this table.
+
+# The windows the player meets, by what they are, with their titles.
+declare -gA window_titles=(
+  [warning]=cfg-editor
+  [dialog]="选择要打开的cfg文件！"
+  [editor]="分辨率及游戏设置编辑器-Steam版"
+  [editor_english]="Game Option - Orv Steam Version"
+  [already_running]="凸 -_- 凸"
+  [save_failed]="保存失败"
+)
+
+# Starts an Xvfb of its own on a display it picks itself, and points DISPLAY
+# at it; its process id is then in window_display_pid.
+window_display() {
+  local file tries=0
+  file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
+  window_display_pid=$!
+  until [ -s "$file" ] && DISPLAY=":$(tr -dc 0-9 <"$file")" xdotool getdisplaygeometry >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ $tries -lt 50 ] || { echo "Xvfb did not start" >&2; rm -f "$file"; return 1; }
+    sleep 0.2
+  done
+  export DISPLAY=:$(tr -dc '0-9' <"$file")
+  rm -f "$file"
+}
+
+window_display_stop() {
+  if [ -n "${window_display_pid:-}" ]; then
+    kill "$window_display_pid" 2>/dev/null || true
+    wait "$window_display_pid" 2>/dev/null || true
+    window_display_pid=
+  fi
+}
+
+# Waits up to $2 seconds (30) for the window $1 of window_titles and prints
+# its id.
+window_wait() {
+  local title=${window_titles[$1]} tries=0 id
+  while [ $tries -lt $((${2:-30} * 5)) ]; do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    tries=$((tries + 1))
+    sleep 0.2
+  done
+  echo "no window titled '$title' appeared" >&2
+  return 1
+}
+
+# Waits until the window $1 of window_titles is no longer shown.
+window_wait_gone() {
+  local title=${window_titles[$1]} tries=0
+  while xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ $tries -lt 150 ] || { echo "window '$title' stayed open" >&2; return 1; }
+    sleep 0.2
+  done
+}
+
+# Presses a key ($2) in the window $1, given the input focus first: there is
+# no window manager to give it.
+window_key() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  xdotool key "$2"
+}
+
+# A screenshot of one window ($2), or of the whole screen, as $1 (a path).
+window_shot() {
+  import -window "${2:-root}" "$1"
+}
+
+# Clicks the middle of the control named $2 (as the layout table names it:
+# "Text9", "JJJ(0)") in the window $1.
+window_click() {
+  local point
+  point=$(window_look centre "$2") || return 1
+  # shellcheck disable=SC2086 # "x y"
+  xdotool mousemove --window "$1" $point click 1
+  sleep 0.3
+}
+
+# Runs look_at_window (its command in window_look_command, an array).
+window_look() {
+  "${window_look_command[@]}" "$@" | tr -d '\r'
+  return "${PIPESTATUS[0]}"
+}
+
+# Chooses the language $3 (chinese or english) with its option button in the
+# window $1, which also takes the focus off the text boxes so that no caret
+# shows, then takes the window's picture as $2 and looks at it.
+window_look_at() {
+  local id=$1 picture=$2 language=$3
+  local -A option=([chinese]=Option2 [english]=Option3)
+  window_click "$id" "${option[$language]}"
+  sleep 1
+  window_shot "$picture" "$id"
+  window_look check "$language" "$picture"
+}

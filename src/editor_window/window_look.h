@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFont>
+#include <QMargins>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// How the window's text is drawn, in one place: the interface font that
+// every window of the program uses (its family and size), the narrower
+// Latin faces a caption too long for its control may take, and the text
+// boxes' margins. What each system offers is in a file of its own
+// (window_look_posix.cpp, window_look_windows.cpp; CMake picks one); how a
+// font is chosen from it is shared (window_look.cpp).
+//
+// The layout is fixed in pixels: a text box is 18 pixels high, and the
+// label before a box has about four Chinese characters' room at a 12-pixel
+// em. A font is measured against those places before it is taken, since
+// neither Windows' interface font nor a stand-in under Wine was drawn for
+// them.
+
+// What a system offers for the window's text.
+struct SystemTextLook
+{
+    // Families for the interface font, best first. On Windows the first is
+    // the system's own message font; under Wine that may be a stand-in.
+    QStringList interfaceFamilies;
+    // Latin faces narrower than the interface font's Latin letters.
+    QStringList narrowFaces;
+    // Between a text box's frame and its line of text, in pixels: room the
+    // line does not get.
+    QMargins textBoxMargins;
+};
+
+// This system's offer (window_look_posix.cpp or window_look_windows.cpp).
+// The first call needs the QGuiApplication.
+const SystemTextLook &ThisSystemsTextLook();
+
+// The sizes a font is tried at, in pixels, largest first: the layout was
+// drawn for a 12-pixel em, and text below 11 pixels is hard to read.
+inline constexpr int TextPixelSizes[] = { 12, 11 };
+
+// The interface font: the first family, at the first size, that draws every
+// text box's text inside its frame and ends every label before the text box
+// beside it. When none does, the first installed family at 12 pixels.
+// QApplication::setFont() takes it, right after the QApplication is made,
+// so that the window, its message boxes and the open dialog share it.
+QFont InterfaceFont();
+
+// Whether a font draws the layout as the player must see it (what
+// InterfaceFont() asks of each candidate).
+bool FontFitsTheLayout(const QFont &font);
+
+QMargins TextBoxMargins();
+
+// Lets a control whose caption is cut in the interface font take a
+// narrower Latin face, at 12 or else 11 pixels, in which it shows whole; a
+// caption that fits, or that no narrower face makes whole, keeps the
+// interface font. The caption must already be set.
+void ChooseCaptionFace(QWidget &control, const QString &caption);
