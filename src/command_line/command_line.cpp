@@ -63,6 +63,10 @@ struct Options
                              QStringLiteral("NAME=VALUE") };
     QCommandLineOption noBackup { QStringLiteral("no-backup"),
                                   QStringLiteral("With --set: save without writing FILE.bak.") };
+    QCommandLineOption restore { QStringLiteral("restore"),
+                                 QStringLiteral("Put FILE.bak back into FILE in place, and keep "
+                                                "FILE as it was as the new FILE.bak: a second "
+                                                "--restore undoes the first.") };
     QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") },
                               QStringLiteral("Show this help and exit.") };
     QCommandLineOption version { QStringList { QStringLiteral("v"), QStringLiteral("version") },
@@ -71,7 +75,7 @@ struct Options
     bool asksForCommand(const QCommandLineParser &parser) const
     {
         for (const QCommandLineOption *option :
-             { &print, &json, &set, &noBackup, &help, &version }) {
+             { &print, &json, &set, &noBackup, &restore, &help, &version }) {
             if (parser.isSet(*option))
                 return true;
         }
@@ -88,13 +92,14 @@ void describe(QCommandLineParser &parser, const Options &options)
             "                                       at once instead of asking for one\n"
             "  cfg-editor --print [--json] FILE     print the sixteen fields\n"
             "  cfg-editor --set NAME=VALUE... [--no-backup] FILE\n"
-            "                                       change fields and save FILE in place\n\n"
+            "                                       change fields and save FILE in place\n"
+            "  cfg-editor --restore FILE            put FILE.bak back (and FILE into FILE.bak)\n\n"
             "The commands need no display and open no window."));
     // "-print" reads as "--print", and the windowing platform's own options
     // (such as -platform) never read as a row of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({ options.print, options.json, options.set, options.noBackup, options.help,
-                        options.version });
+    parser.addOptions({ options.print, options.json, options.set, options.noBackup, options.restore,
+                        options.help, options.version });
     for (const char *name : WindowValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -118,8 +123,7 @@ QString helpText(const QCommandLineParser &parser)
                              "exponent are allowed, and a number\ntoo large for its field wraps "
                              "to its width. A switch is 0, 1 or 2.\n"
                              "\nBefore --set first writes over FILE, it copies FILE to "
-                             "FILE.bak beside it;\nto undo the change, copy FILE.bak back over "
-                             "FILE.\n"
+                             "FILE.bak beside it;\nto undo the change, run --restore FILE.\n"
                              "\nExit status: %1 done, %2 the file cannot be read, used or "
                              "written,\n%3 the command line is wrong. Nothing is written unless "
                              "the status is %1.\n")
@@ -192,11 +196,11 @@ int runCommand(const QCommandLineParser &parser, const Options &options, DiskCal
     }
     const bool print = parser.isSet(options.print) || parser.isSet(options.json);
     const bool set = parser.isSet(options.set);
-    if (print && set) {
-        throw CommandLineError(
-                ExitStatus::BadArguments,
-                Say(CommandTexts::OneCommand)
-                        .arg(QStringLiteral("--print/--json"), QStringLiteral("--set")));
+    const bool restore = parser.isSet(options.restore);
+    if (int(print) + int(set) + int(restore) > 1) {
+        throw CommandLineError(ExitStatus::BadArguments,
+                               Say(CommandTexts::OneCommand)
+                                       .arg(QStringLiteral("--print/--json, --set, --restore")));
     }
     if (parser.isSet(options.noBackup) && !set)
         throw CommandLineError(ExitStatus::BadArguments, Say(CommandTexts::NoBackupAlone));
@@ -204,6 +208,8 @@ int runCommand(const QCommandLineParser &parser, const Options &options, DiskCal
     if (print) {
         PrintFields(file, parser.isSet(options.json) ? PrintFormat::Json : PrintFormat::Lines, out);
         finishOutput(out);
+    } else if (restore) {
+        RestoreBackup(file, disk);
     } else {
         SetFields(file, parser.values(options.set), !parser.isSet(options.noBackup), disk);
     }

@@ -9,7 +9,8 @@
 
 // Reads the program's command line before any application object exists,
 // so that nothing about it needs a display, and runs the commands for
-// scripts (--print, --json, --set, --help, --version) with Qt Core alone.
+// scripts (--print, --json, --set, --restore, --help, --version) with Qt
+// Core alone.
 // Returns the exit status when it has run a command or the command line is
 // wrong (told on standard error, with the usage hint); nothing when the
 // window is to start. disk makes a save's system calls.

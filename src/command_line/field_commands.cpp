@@ -118,6 +118,25 @@ Assignments readAssignments(const QStringList &arguments)
     return assignments;
 }
 
+// A save or a restore that did not go through, as the command line tells it.
+void throwUnlessSaved(const CfgSaveOutcome &outcome)
+{
+    switch (outcome.kind) {
+    case CfgSaveOutcome::Saved:
+        return;
+    case CfgSaveOutcome::BackupFailed:
+        throw fileProblem(Say(CommandTexts::BackupFailed).arg(outcome.backupPath, outcome.reason));
+    case CfgSaveOutcome::NoUsableBackup:
+        throw fileProblem(outcome.reason);
+    case CfgSaveOutcome::OverwriteDeclined:
+    case CfgSaveOutcome::TooShortOnDisk:
+    case CfgSaveOutcome::NotWritable:
+    case CfgSaveOutcome::Failed:
+        break;
+    }
+    throw fileProblem(Say(CommandTexts::CannotWrite).arg(oneLine(outcome.reason)));
+}
+
 } // namespace
 
 CommandLineError::CommandLineError(int status, const QString &message)
@@ -164,17 +183,14 @@ void SetFields(const QString &path, const QStringList &arguments, bool backUp, D
                                      [](const QString &, const QString &) { return false; } };
     const CfgSaveOutcome outcome
             = SaveCfgFile(file, edits, backUp ? CfgBackup::First : CfgBackup::Skip, answers, disk);
-    switch (outcome.kind) {
-    case CfgSaveOutcome::Saved:
-        return;
-    case CfgSaveOutcome::BackupFailed:
-        throw fileProblem(Say(CommandTexts::BackupFailed).arg(outcome.backupPath, outcome.reason));
-    case CfgSaveOutcome::OverwriteDeclined:
-    case CfgSaveOutcome::TooShortOnDisk:
-    case CfgSaveOutcome::Failed:
-        break;
-    }
-    throw fileProblem(Say(CommandTexts::CannotWrite).arg(oneLine(outcome.reason)));
+    throwUnlessSaved(outcome);
+}
+
+void RestoreBackup(const QString &path, DiskCalls &disk)
+{
+    CfgFile file;
+    file.CfgPath = CfgFullPath(path);
+    throwUnlessSaved(RestoreCfgBackup(file, disk));
 }
 
 QString FieldTable()

@@ -47,5 +47,11 @@ void PrintFields(const QString &path, PrintFormat format, QTextStream &out);
 // is written when anything is wrong.
 void SetFields(const QString &path, const QStringList &assignments, bool backUp, DiskCalls &disk);
 
+// Puts FILE.bak back into the file in place, and keeps the file's bytes from
+// before as the new FILE.bak, so that a second restore undoes the first.
+// Nothing is written when the backup is missing, not a regular file, or one
+// the window could not show.
+void RestoreBackup(const QString &path, DiskCalls &disk);
+
 // The fields for the help text: name, kind and where each lies in the file.
 QString FieldTable();

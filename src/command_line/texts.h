@@ -13,7 +13,7 @@ inline constexpr Message OneFileOnly { "只能给一个 FILE，而不是 %1 个�
                                        "one FILE only, not %1: %2" };
 inline constexpr Message WindowOneFile { "窗口只能打开一个 FILE，而不是 %1 个",
                                          "the window opens one FILE, not %1" };
-inline constexpr Message OneCommand { "%1 和 %2 不能一起用", "%1 does not go with %2" };
+inline constexpr Message OneCommand { "%1 只能用其中一个", "only one of %1 at a time" };
 inline constexpr Message NoBackupAlone { "--no-backup 只能和 --set 一起用",
                                          "--no-backup goes only with --set" };
 inline constexpr Message ExpectedAssignment { "--set %1：应当写成 NAME=VALUE",

@@ -140,6 +140,8 @@ void Money::tellNotSaved(const CfgSaveOutcome &outcome)
     case CfgSaveOutcome::BackupFailed: // the player has just said no in a box
         return;
     case CfgSaveOutcome::TooShortOnDisk:
+    case CfgSaveOutcome::NotWritable:
+    case CfgSaveOutcome::NoUsableBackup:
     case CfgSaveOutcome::Failed:
         platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason), MsgBoxStyle::OkOnly,
                          text(Texts::SaveFailedTitle));

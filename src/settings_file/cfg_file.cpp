@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <variant>
 
 QString CfgFullPath(const QString &chosen)
 {
@@ -58,31 +59,6 @@ qint32 fieldsBegin()
     return begin;
 }
 
-// Opens the file for writing in place, never truncating it. A missing file is
-// created, and only then is true returned, so that a save that fails can
-// take away what it made and no one else's file. A link whose file is gone
-// is followed to where that file was.
-bool openForSaving(QFile &file, const QString &path)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        file.setFileName(path);
-        if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
-            return false;
-        const QFileInfo info(path);
-        if (info.exists())
-            break; // there, but it cannot be opened
-        file.setFileName(info.isSymLink() ? info.symLinkTarget() : path);
-        if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::NewOnly))
-            return true;
-        if (!QFileInfo::exists(file.fileName()))
-            break; // still missing: the creation failed for a reason of its own
-        // Another program created the file just now: open that one.
-    }
-    if (QFileInfo(path).isDir())
-        throw CfgFileError(path, Say(FileTexts::Folder));
-    throw CfgFileError(path, Say(FileTexts::CannotOpenForWriting).arg(file.errorString()));
-}
-
 // The save lock, held from the look at the file to its flush.
 class SaveLock
 {
@@ -110,6 +86,56 @@ private:
     DiskCalls &disk_;
     bool held_ = true;
 };
+
+// A file that is there but may not be opened for writing.
+class NotWritableError : public CfgError
+{
+public:
+    explicit NotWritableError(const QString &detail) : CfgError(CfgErrorKind::FileError, detail) { }
+};
+
+// Opens the file for writing in place, never truncating it. A missing file is
+// created, and only then is true returned, so that a save that fails can
+// take away what it made and no one else's file. A link whose file is gone
+// is followed to where that file was.
+bool openForSaving(QFile &file, const QString &path)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        file.setFileName(path);
+        if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
+            return false;
+        const QFileInfo info(path);
+        if (info.exists())
+            break; // there, but it cannot be opened
+        file.setFileName(info.isSymLink() ? info.symLinkTarget() : path);
+        if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::NewOnly))
+            return true;
+        if (!QFileInfo::exists(file.fileName()))
+            break; // still missing: the creation failed for a reason of its own
+        // Another program created the file just now: open that one.
+    }
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw CfgFileError(path, Say(FileTexts::Folder));
+    const CfgError error
+            = CfgFileError(path, Say(FileTexts::CannotOpenForWriting).arg(file.errorString()));
+    if (info.exists())
+        throw NotWritableError(error.detail());
+    throw error;
+}
+
+// Opens the file for writing, refuses what is not a regular file before a
+// byte is read or written (a pipe or a device in the file's place would
+// wait, or take the bytes elsewhere), and takes the save lock. Returns
+// whether the file had to be made.
+bool openAndLock(QFile &file, std::optional<SaveLock> &lock, const QString &path, DiskCalls &disk)
+{
+    const bool created = openForSaving(file, path);
+    if (file.isSequential())
+        throw CfgFileError(path, Say(FileTexts::NotRegular));
+    lock.emplace(file, path, disk);
+    return created;
+}
 
 void closeAfterSaving(QFile &file, const QString &path)
 {
@@ -178,16 +204,10 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
 {
     const QString &path = cfg.CfgPath;
     QFile file;
-    const bool created = openForSaving(file, path);
-    // A pipe or a device in the file's place would wait, or take the bytes
-    // elsewhere; what is not a regular file is refused before anything is
-    // read or written.
-    if (file.isSequential())
-        throw CfgFileError(path, Say(FileTexts::NotRegular));
-    SaveLock lock(file, path, disk);
-    if (created) {
+    std::optional<SaveLock> lock;
+    if (openAndLock(file, lock, path, disk)) {
         CfgSaveOutcome outcome = writeAnew(file, cfg, edits, disk);
-        lock.release();
+        lock->release();
         closeAfterSaving(file, path);
         return outcome;
     }
@@ -227,7 +247,7 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
         throw;
     }
     const CfgFileStamp written = StampCfgFile(file);
-    lock.release();
+    lock->release();
     closeAfterSaving(file, path);
 
     CfgImage &image = cfg.CfgData;
@@ -239,16 +259,118 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
     return saved;
 }
 
-} // namespace
+CfgSaveOutcome noUsableBackup(const QString &reason)
+{
+    return { CfgSaveOutcome::NoUsableBackup, reason };
+}
 
-CfgSaveOutcome SaveCfgFile(CfgFile &file, const CfgFieldEdits &edits, CfgBackup backup,
-                           const CfgSaveQuestions &ask, DiskCalls &disk)
+// The backup as a restore can use it, or why it cannot: it must be a regular
+// file itself (not a link to one), and one the window could show.
+std::variant<CfgImage, CfgSaveOutcome> usableBackup(const QString &backupPath)
+{
+    const QFileInfo backup(backupPath);
+    if (!backup.exists() && !backup.isSymLink())
+        return noUsableBackup(Say(FileTexts::NoBackupToRestore).arg(backupPath));
+    if (backup.isSymLink() || !backup.isFile())
+        return noUsableBackup(Say(FileTexts::BackupNotRegular).arg(backupPath));
+    CfgImage image = ReadCfgFile(backupPath);
+    const CfgFieldsCheck check = CheckCfgFields(image);
+    switch (check.kind) {
+    case CfgFieldsCheck::Showable:
+        return image;
+    case CfgFieldsCheck::FieldsBeyondEnd:
+        return noUsableBackup(Say(FileTexts::BackupTooShort)
+                                      .arg(backupPath)
+                                      .arg(image.length())
+                                      .arg(CfgFieldsEnd()));
+    case CfgFieldsCheck::BadSwitchByte:
+        break;
+    }
+    return noUsableBackup(
+            Say(FileTexts::BackupDamaged).arg(backupPath).arg(check.offset).arg(check.value));
+}
+
+// Makes the open file hold exactly these bytes, flushed.
+void writeWhole(QFile &file, const QString &path, const QByteArray &bytes, DiskCalls &disk)
+{
+    StoreCfgFile(file, path, 0, bytes, disk);
+    if (file.size() != bytes.size()) {
+        if (!file.resize(bytes.size()))
+            throw CfgFileError(path, Say(FileTexts::ReadFailed).arg(file.errorString()));
+        if (const QString reason = disk.flushToDevice(file); !reason.isEmpty())
+            throw CfgFileError(path, Say(FileTexts::NotFlushed).arg(reason));
+    }
+}
+
+CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk)
+{
+    const QString &path = cfg.CfgPath;
+    std::variant<CfgImage, CfgSaveOutcome> backup = usableBackup(CfgBackupPath(path));
+    if (const auto *refused = std::get_if<CfgSaveOutcome>(&backup))
+        return *refused;
+    const CfgImage restored = std::get<CfgImage>(std::move(backup));
+
+    QFile file;
+    std::optional<SaveLock> lock;
+    const bool created = openAndLock(file, lock, path, disk);
+    // What the file holds now becomes the backup, so that a second restore
+    // undoes the first; a file that is gone leaves the backup as it is.
+    QByteArray before;
+    CfgSaveOutcome restoredOutcome { CfgSaveOutcome::Saved, {}, {}, true };
+    if (!created) {
+        before = ReadOpenCfgFile(file, path).bytes();
+        const CfgBackupOutcome copy = WriteCfgBackup(file, path, disk);
+        if (!copy.written)
+            return { CfgSaveOutcome::BackupFailed, copy.reason, copy.backupPath, false };
+        restoredOutcome.backupPath = copy.backupPath;
+    }
+    try {
+        writeWhole(file, path, restored.bytes(), disk);
+    } catch (const CfgError &) {
+        // Both files as they were: the file's bytes back in it, the backup's
+        // back in the backup.
+        if (created) {
+            file.remove();
+        } else {
+            try {
+                writeWhole(file, path, before, disk);
+            } catch (const CfgError &) { }
+            WriteCfgBackupBytes(restored.bytes(), file, path, disk);
+        }
+        throw;
+    }
+    const CfgFileStamp written = StampCfgFile(file);
+    lock->release();
+    closeAfterSaving(file, path);
+    cfg.CfgData = restored;
+    cfg.onDisk = CfgDiskReference(written, restored);
+    return restoredOutcome;
+}
+
+// Runs a save or a restore; a file error becomes the outcome.
+template<typename Step>
+CfgSaveOutcome outcomeOf(Step &&step)
 {
     try {
-        return save(file, edits, backup, ask, disk);
+        return step();
+    } catch (const NotWritableError &error) {
+        return { CfgSaveOutcome::NotWritable, error.detail() };
     } catch (const CfgError &error) {
         if (error.kind() != CfgErrorKind::FileError)
             throw;
         return { CfgSaveOutcome::Failed, error.detail() };
     }
+}
+
+} // namespace
+
+CfgSaveOutcome SaveCfgFile(CfgFile &file, const CfgFieldEdits &edits, CfgBackup backup,
+                           const CfgSaveQuestions &ask, DiskCalls &disk)
+{
+    return outcomeOf([&] { return save(file, edits, backup, ask, disk); });
+}
+
+CfgSaveOutcome RestoreCfgBackup(CfgFile &file, DiskCalls &disk)
+{
+    return outcomeOf([&] { return restore(file, disk); });
 }

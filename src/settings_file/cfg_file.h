@@ -70,10 +70,12 @@ struct CfgSaveOutcome
         OverwriteDeclined, // the file had changed and the answer was no
         BackupFailed, // and the answer to saving without one was no
         TooShortOnDisk, // the file has been cut short below the fields
-        Failed, // a file error
+        NotWritable, // the file is there but may not be written (no right to it, a read-only disk)
+        NoUsableBackup, // a restore's backup is missing, not a regular file, or unusable
+        Failed, // any other file error
     };
     Kind kind;
-    QString reason = {}; // why, for BackupFailed, TooShortOnDisk and Failed
+    QString reason = {}; // why, but for Saved and OverwriteDeclined
     QString backupPath = {}; // for BackupFailed, and for a backup written
     // The backup step is behind this save: a copy was written, there was no
     // file to copy, or the answer was to save without one.
@@ -96,3 +98,14 @@ inline constexpr std::chrono::seconds SaveLockWait { 5 };
 // file as it was.
 CfgSaveOutcome SaveCfgFile(CfgFile &file, const CfgFieldEdits &edits, CfgBackup backup,
                            const CfgSaveQuestions &ask, DiskCalls &disk);
+
+// Puts the backup back: the bytes of CfgBackupPath(file.CfgPath) go into the
+// file in place (it takes the backup's length), and the file's bytes from
+// before become the new backup, so that a second restore undoes the first.
+// It takes the same steps as a save: the file opened for writing and locked,
+// the backup written before the file is, the file flushed. It refuses, and
+// writes nothing, when there is no backup, when the backup is not a regular
+// file (a folder, a link, a pipe) or when it could not be shown (too short
+// for the fields, a switch no check box has). Whatever fails leaves both
+// files as they were. Once restored, file holds the backup's image.
+CfgSaveOutcome RestoreCfgBackup(CfgFile &file, DiskCalls &disk);

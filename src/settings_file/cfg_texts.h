@@ -66,6 +66,22 @@ inline constexpr Message TooShortOnDisk {
 };
 inline constexpr Message BackupFolder { "备份的位置是一个文件夹。",
                                         "a folder stands where the backup goes" };
+inline constexpr Message NoBackupToRestore { "没有可以恢复的备份：%1 不存在。",
+                                             "there is no backup to restore: %1 does not exist" };
+inline constexpr Message BackupNotRegular {
+    "备份 %1 不是普通文件（而是文件夹、链接之类），不能用来恢复。",
+    "the backup %1 is not a regular file (but a folder, a link or the like), so it cannot be "
+    "restored"
+};
+inline constexpr Message BackupTooShort {
+    "备份 %1 只有 %2 个字节，放不下编辑器的数值（需要 %3 个字节），不能用来恢复。",
+    "the backup %1 has only %2 bytes, too short for the fields (they need %3), so it cannot be "
+    "restored"
+};
+inline constexpr Message BackupDamaged {
+    "备份 %1 已损坏：第 %2 字节的开关值是 %3，不能用来恢复。",
+    "the backup %1 is damaged: the switch at byte %2 holds %3, so it cannot be restored"
+};
 inline constexpr Message NoByte { "文件只有 %1 个字节，没有第 %2 字节。",
                                   "the file has only %1 bytes, so there is no byte %2" };
 

@@ -417,6 +417,53 @@ const CommandRun CommandRuns[] = {
       {},
       [](const QString &file) { makeFolder(file + ".bak"); } },
 
+    // The backup put back, and the file as it was kept as the new backup.
+    { "Restore",
+      { "--restore", File },
+      sampleCfg(),
+      0,
+      "",
+      "",
+      sampleWith({ { 36, 30 } }, 100),
+      sampleCfg(),
+      [](const QString &file) {
+          writeFile(file + ".bak", sampleWith({ { 36, 30 } }, 100));
+      } },
+    { "RestoreWithoutABackup",
+      { "--restore", File },
+      sampleCfg(),
+      1,
+      "",
+      "there is no backup to restore",
+      sampleCfg(),
+      {} },
+    { "RestoreFromAFolder",
+      { "--restore", File },
+      sampleCfg(),
+      1,
+      "",
+      "not a regular file",
+      sampleCfg(),
+      {},
+      [](const QString &file) { makeFolder(file + ".bak"); } },
+    { "RestoreFromABackupTooShort",
+      { "--restore", File },
+      sampleCfg(),
+      1,
+      "",
+      "has only 56 bytes",
+      sampleCfg(),
+      sampleCfg(56),
+      [](const QString &file) { writeFile(file + ".bak", sampleCfg(56)); } },
+    { "RestoreWithSet",
+      { "--restore", "--set", "music=1", File },
+      sampleCfg(),
+      2,
+      "",
+      "only one of",
+      sampleCfg(),
+      {} },
+
     // The window's own command line is checked before a window is made,
     // with a display or without one.
     { "WindowTakesOneFile",
@@ -504,6 +551,7 @@ TEST(CommandLineHelp, ListsEveryUseEveryOptionAndEveryField)
                                   "--set",
                                   "NAME=VALUE",
                                   "--no-backup",
+                                  "--restore",
                                   "--help",
                                   "--version",
                                   "FILE.bak",
@@ -650,3 +698,17 @@ TEST(CommandLineOutput, OutputThatCannotBeWrittenFails)
     }
 }
 #endif
+
+TEST(CommandLineRestore, ASecondRestoreUndoesTheFirst)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", sampleCfg());
+    ASSERT_EQ(runEditor({ "--set", "music=80", path }).status, 0);
+    const QByteArray set = TempFiles::read(path);
+    ASSERT_EQ(runEditor({ "--restore", path }).status, 0);
+    EXPECT_EQ(TempFiles::read(path), sampleCfg());
+    EXPECT_EQ(TempFiles::read(path + ".bak"), set);
+    ASSERT_EQ(runEditor({ "--restore", path }).status, 0);
+    EXPECT_EQ(TempFiles::read(path), set);
+    EXPECT_EQ(TempFiles::read(path + ".bak"), sampleCfg());
+}

@@ -477,3 +477,101 @@ TEST(DiskReference, ALargeFileIsComparedToItsLastByte)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(reference.unchanged(file, path, image));
 }
+
+// The backup put back: its bytes go into the file in place, whatever its
+// length, and the file's bytes from before become the backup, so that a
+// second restore undoes the first.
+TEST(Restore, PutsTheBackupBackAndASecondRestoreUndoesIt)
+{
+    OpenFile opened;
+    const QByteArray backup = withByte(patternedCfg(200), 36, 33);
+    opened.files.write("game.cfg.bak", backup);
+    TestDisk disk;
+
+    const CfgSaveOutcome outcome = RestoreCfgBackup(opened.file, disk);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.toStdString();
+    EXPECT_EQ(TempFiles::read(opened.path), backup);
+    EXPECT_EQ(TempFiles::read(opened.path + ".bak"), opened.bytes);
+    EXPECT_EQ(opened.file.CfgData.bytes(), backup);
+    EXPECT_FALSE(disk.locked);
+
+    EXPECT_EQ(RestoreCfgBackup(opened.file, disk).kind, CfgSaveOutcome::Saved);
+    EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
+    EXPECT_EQ(TempFiles::read(opened.path + ".bak"), backup);
+    EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
+
+    // The restored image is what the next save compares with: nothing to ask.
+    Saver saver;
+    EXPECT_EQ(saver.save(opened.file, musicAt80()).kind, CfgSaveOutcome::Saved);
+    EXPECT_EQ(saver.overwriteAsked, 0);
+}
+
+TEST(Restore, ABackupItCannotUseIsRefusedAndNothingIsWritten)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(const TempFiles &files, const QString &backup)> lay;
+        const char *reason;
+    } cases[] = {
+        { "NoBackup", [](const TempFiles &, const QString &) {}, "没有可以恢复的备份" },
+        { "AFolder", [](const TempFiles &, const QString &backup) { QDir().mkpath(backup); },
+          "不是普通文件" },
+        { "TooShort",
+          [](const TempFiles &, const QString &backup) {
+              QFile file(backup);
+              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+              file.write(patternedCfg(56));
+          },
+          "只有 56 个字节" },
+        { "Damaged",
+          [](const TempFiles &, const QString &backup) {
+              QFile file(backup);
+              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+              file.write(withByte(patternedCfg(64), 26, 7));
+          },
+          "第 26 字节的开关值是 7" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenFile opened;
+        c.lay(opened.files, opened.path + ".bak");
+        const QStringList before = filesIn(opened.files.path({}));
+        TestDisk disk;
+        const CfgSaveOutcome outcome = RestoreCfgBackup(opened.file, disk);
+        EXPECT_EQ(outcome.kind, CfgSaveOutcome::NoUsableBackup);
+        EXPECT_TRUE(outcome.reason.contains(QString::fromUtf8(c.reason)))
+                << outcome.reason.toStdString();
+        EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
+        EXPECT_EQ(opened.file.CfgData.bytes(), opened.bytes);
+        EXPECT_EQ(filesIn(opened.files.path({})), before);
+        EXPECT_EQ(disk.flushes, 0);
+    }
+}
+
+// A device that fails while the backup's bytes are written: both files are
+// put back as they were.
+TEST(Restore, AFailedFlushLeavesBothFilesAsTheyWere)
+{
+    OpenFile opened;
+    const QByteArray backup = withByte(patternedCfg(64), 36, 33);
+    opened.files.write("game.cfg.bak", backup);
+
+    struct FailingSecondFlush : TestDisk
+    {
+        int seen = 0;
+        QString flushToDevice(QFileDevice &file) override
+        {
+            // The new backup's flush goes through, the file's does not.
+            return ++seen == 2 ? QStringLiteral("Input/output error")
+                               : TestDisk::flushToDevice(file);
+        }
+    } disk;
+    const CfgSaveOutcome outcome = RestoreCfgBackup(opened.file, disk);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
+    EXPECT_TRUE(outcome.reason.contains(QStringLiteral("Input/output error")));
+    EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
+    EXPECT_EQ(TempFiles::read(opened.path + ".bak"), backup);
+    EXPECT_EQ(opened.file.CfgData.bytes(), opened.bytes);
+    EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
+}

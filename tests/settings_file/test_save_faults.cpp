@@ -158,7 +158,7 @@ TEST(SaveFaults, AFileThatMayNotBeWrittenKeepsTheOlderBackup)
 
     TestDisk disk;
     const CfgSaveOutcome outcome = saveWithBackup(file, disk);
-    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::NotWritable);
     EXPECT_FALSE(outcome.backupDone);
     EXPECT_TRUE(outcome.reason.contains(QStringLiteral("无法打开文件写入")))
             << outcome.reason.toStdString();
@@ -246,4 +246,27 @@ TEST(SaveFaults, TheBackupHasTheFilesMode)
         ASSERT_EQ(saveWithBackup(file, disk).kind, CfgSaveOutcome::Saved);
         EXPECT_EQ(statusOf(path + ".bak").st_mode & 07777, mode);
     }
+}
+
+// A link where the backup should be is not followed by a restore either:
+// refused, whatever it points at, and nothing is written.
+TEST(SaveFaults, ALinkWhereTheBackupWasIsNotRestored)
+{
+    TempFiles files;
+    const QByteArray bytes = patternedCfg(64);
+    const QString path = files.write("game.cfg", bytes);
+    const QByteArray elsewhere = withMusicAt80(patternedCfg(64));
+    const QString target = files.write("elsewhere.cfg", elsewhere);
+    ASSERT_TRUE(QFile::link(target, path + ".bak"));
+    CfgFile file;
+    ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+
+    TestDisk disk;
+    const CfgSaveOutcome outcome = RestoreCfgBackup(file, disk);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::NoUsableBackup);
+    EXPECT_TRUE(outcome.reason.contains(QStringLiteral("不是普通文件")))
+            << outcome.reason.toStdString();
+    EXPECT_EQ(TempFiles::read(path), bytes);
+    EXPECT_EQ(TempFiles::read(target), elsewhere);
+    EXPECT_TRUE(QFileInfo(path + ".bak").isSymLink());
 }
