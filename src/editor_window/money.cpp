@@ -18,7 +18,7 @@ Money::Money(Platform &platform, QWidget *parent)
     buildControls();
     findControls();
     nameControlsForScreenReaders();
-    explainControls(false);
+    explainControls(MessageLanguage::Chinese);
 
     Timer1.setInterval(3000);
     Timer2.setInterval(500);

@@ -3,6 +3,7 @@
 #include "editor_window/control_ref.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
+#include "settings_file/cfg_texts.h"
 #include "windowing/platform.h"
 
 #include <QHash>
@@ -130,10 +131,12 @@ private:
     void handle(void (Money::*handler)());
     static void setCaption(QWidget &control, const QString &caption);
     void findCaptionedControls();
-    void setCaptions(bool english);
+    void setCaptions(MessageLanguage language);
     // The tooltips that say what each setting does, and the resolution
     // button's name, in the language.
-    void explainControls(bool english);
+    void explainControls(MessageLanguage language);
+    // The language the captions are in: English once it has been chosen.
+    MessageLanguage interfaceLanguage() const;
     void fillResolutionMenu(QMenu &menu);
 
     // Opens the chosen file if it can be shown in full; otherwise tells the

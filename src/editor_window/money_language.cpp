@@ -9,34 +9,33 @@ namespace {
 struct CaptionRow
 {
     ControlRef control;
-    const char *chinese;
-    const char *english;
+    Message caption;
 };
 
 // The captions that follow the language, in the order both handlers set them.
-// The Chinese column equals the captions at creation but for the open button,
+// The Chinese ones equal the captions at creation but for the open button's,
 // which gains a capital C.
 // clang-format off
 const CaptionRow Captions[] = {
-    { { "Label1", ControlRef::NoIndex }, Texts::StatusWarning,
-      "Save will overwrite the original file！" },
-    { { "Label2", 0 }, "分辨率", "Resolution" },
-    { { "Label6", ControlRef::NoIndex }, "阴影0-5", "Clouds0-5" },
-    { { "Label7", ControlRef::NoIndex }, "鼠标1-10", "Mouse1-10" },
-    { { "Label8", ControlRef::NoIndex }, "热键1-10", "Kyes1-10" },
-    { { "Label9", ControlRef::NoIndex }, "音乐大小", "Music" },
-    { { "Label10", ControlRef::NoIndex }, "音效大小", "Volce" },
-    { { "Label11", ControlRef::NoIndex }, "FX大小", "FX" },
-    { { "Check2", ControlRef::NoIndex }, "缩略地图", "Radar" },
-    { { "Check3", ControlRef::NoIndex }, "画面抖动", "Quake" },
-    { { "Check4", ControlRef::NoIndex }, "HW CURSOR(不建议开启)", "HW CURSOR(Recommended to Close)" },
-    { { "Check5", ControlRef::NoIndex }, "VBlank   (不建议开启)", "VBlank   (Recommended to Close)" },
-    { { "Check6", ControlRef::NoIndex }, "FX开关", "FX" },
-    { { "Check7", ControlRef::NoIndex }, "音效开关", "Volce" },
-    { { "Check8", ControlRef::NoIndex }, "音乐开关", "Music" },
-    { { "Frame2", ControlRef::NoIndex }, "游戏设置", "Game Option" },
-    { { "Command1", ControlRef::NoIndex }, "打开Cfg文件", "*.cfg File" },
-    { { "Command2", ControlRef::NoIndex }, "保存", "Save" },
+    { { "Label1", ControlRef::NoIndex }, { Texts::StatusWarning,
+      "Save will overwrite the original file！" } },
+    { { "Label2", 0 }, { "分辨率", "Resolution" } },
+    { { "Label6", ControlRef::NoIndex }, { "阴影0-5", "Clouds0-5" } },
+    { { "Label7", ControlRef::NoIndex }, { "鼠标1-10", "Mouse1-10" } },
+    { { "Label8", ControlRef::NoIndex }, { "热键1-10", "Kyes1-10" } },
+    { { "Label9", ControlRef::NoIndex }, { "音乐大小", "Music" } },
+    { { "Label10", ControlRef::NoIndex }, { "音效大小", "Volce" } },
+    { { "Label11", ControlRef::NoIndex }, { "FX大小", "FX" } },
+    { { "Check2", ControlRef::NoIndex }, { "缩略地图", "Radar" } },
+    { { "Check3", ControlRef::NoIndex }, { "画面抖动", "Quake" } },
+    { { "Check4", ControlRef::NoIndex }, { "HW CURSOR(不建议开启)", "HW CURSOR(Recommended to Close)" } },
+    { { "Check5", ControlRef::NoIndex }, { "VBlank   (不建议开启)", "VBlank   (Recommended to Close)" } },
+    { { "Check6", ControlRef::NoIndex }, { "FX开关", "FX" } },
+    { { "Check7", ControlRef::NoIndex }, { "音效开关", "Volce" } },
+    { { "Check8", ControlRef::NoIndex }, { "音乐开关", "Music" } },
+    { { "Frame2", ControlRef::NoIndex }, { "游戏设置", "Game Option" } },
+    { { "Command1", ControlRef::NoIndex }, { "打开Cfg文件", "*.cfg File" } },
+    { { "Command2", ControlRef::NoIndex }, { "保存", "Save" } },
 };
 // clang-format on
 
@@ -44,18 +43,18 @@ const CaptionRow Captions[] = {
 struct Explanation
 {
     ControlRef control;
-    const Texts::Bilingual *note;
-    Texts::Bilingual does;
+    const Message *note;
+    Message does;
 };
 
 constexpr int NoIndex = ControlRef::NoIndex;
 
 // clang-format off
-constexpr Texts::Bilingual SpeedNote { "1-10，数越大越快。", "1-10: the higher, the faster." };
-constexpr Texts::Bilingual VolumeNote { "0 是没有声音，数越大越响。",
+constexpr Message SpeedNote { "1-10，数越大越快。", "1-10: the higher, the faster." };
+constexpr Message VolumeNote { "0 是没有声音，数越大越响。",
                                         "0 is silent; the higher, the louder." };
 // A grayed switch comes only from the file; a click never grays it again.
-constexpr Texts::Bilingual GrayedNote {
+constexpr Message GrayedNote {
     "灰色：文件里这一项是 2，不算开也不算关，\n保存时原样写回；点一下就变成勾上。",
     "Grayed: the file holds 2 here, neither on nor off;\nit is saved as it is, and a click ticks it." };
 
@@ -113,19 +112,19 @@ const Explanation Explanations[] = {
 };
 // clang-format on
 
-QString explanationIn(const Explanation &row, bool english)
+QString explanationIn(const Explanation &row, MessageLanguage language)
 {
-    const QString does = row.does.in(english);
-    return row.note ? does + QLatin1Char('\n') + row.note->in(english) : does;
+    const QString does = row.does.in(language);
+    return row.note ? does + QLatin1Char('\n') + row.note->in(language) : does;
 }
 
 } // namespace
 
-void Money::explainControls(bool english)
+void Money::explainControls(MessageLanguage language)
 {
     for (const Explanation &row : Explanations)
-        ShowExplanation(control(row.control), explanationIn(row, english));
-    const QString menu = Texts::ResolutionMenu.in(english);
+        ShowExplanation(control(row.control), explanationIn(row, language));
+    const QString menu = Texts::ResolutionMenu.in(language);
     ShowExplanation(*ui_.resolutions, menu);
     ui_.resolutions->setAccessibleName(menu);
 }
@@ -136,20 +135,23 @@ void Money::findCaptionedControls()
         ui_.captioned.push_back(&control(row.control));
 }
 
-void Money::setCaptions(bool english)
+void Money::setCaptions(MessageLanguage language)
 {
-    for (std::size_t i = 0; i < std::size(Captions); ++i) {
-        const CaptionRow &row = Captions[i];
-        setCaption(*ui_.captioned[i], QString::fromUtf8(english ? row.english : row.chinese));
-    }
-    explainControls(english);
+    for (std::size_t i = 0; i < std::size(Captions); ++i)
+        setCaption(*ui_.captioned[i], Captions[i].caption.in(language));
+    explainControls(language);
+}
+
+MessageLanguage Money::interfaceLanguage() const
+{
+    return ui_.english->Value() ? MessageLanguage::English : MessageLanguage::Chinese;
 }
 
 void Money::showChinese()
 {
     if (!ui_.chinese->Value())
         return;
-    setCaptions(false);
+    setCaptions(MessageLanguage::Chinese);
     // The title stays as it is: once English, it keeps the English title.
 }
 
@@ -157,6 +159,6 @@ void Money::showEnglish()
 {
     if (!ui_.english->Value())
         return;
-    setCaptions(true);
+    setCaptions(MessageLanguage::English);
     setWindowTitle(QStringLiteral("Game Option - Orv Steam Version"));
 }

@@ -51,7 +51,7 @@ QString itemText(const NamedSize &common)
 
 void Money::fillResolutionMenu(QMenu &menu)
 {
-    const bool english = ui_.english->Value();
+    const MessageLanguage language = interfaceLanguage();
     const QList<QSize> screens = screenSizes_ ? screenSizes_() : systemScreenSizes();
     // Two screens of one size are one choice.
     QList<QSize> offered;
@@ -70,7 +70,7 @@ void Money::fillResolutionMenu(QMenu &menu)
             menu.setActiveAction(item);
     };
     for (const QSize &size : offered)
-        offer(Texts::ThisScreen.in(english).arg(sizeText(size)), size);
+        offer(Texts::ThisScreen.in(language).arg(sizeText(size)), size);
     for (const NamedSize &common : CommonResolutions)
         offer(itemText(common), { common.width, common.height });
     if (!menu.activeAction())

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "settings_file/cfg_texts.h"
+
 #include <QString>
 
 // The texts the window shows the player outside its layout and caption
-// tables, each defined once. The tables use the captions that also appear
+// tables, each defined once; those that follow the interface language in
+// both of its languages. The tables use the captions that also appear
 // here (the status line's warning) from this header too.
 namespace Texts {
 
@@ -40,18 +43,9 @@ inline constexpr char BackupFailed[] = "无法写入备份文件：\n%1\n%2\n\n�
 inline constexpr char TimeLimitTitle[] = "时间限制";
 inline constexpr char NoTimeLimit[] = "无法显示时间限制：\n%1";
 
-// A text that follows the interface language.
-struct Bilingual
-{
-    const char *chinese;
-    const char *english;
-
-    QString in(bool english) const { return QString::fromUtf8(english ? this->english : chinese); }
-};
-
 // The resolution menu beside the height: its button's name and tooltip, and
 // the item for each of the player's screens.
-inline constexpr Bilingual ResolutionMenu { "常用分辨率", "Common resolutions" };
-inline constexpr Bilingual ThisScreen { "本机屏幕 %1", "This screen %1" };
+inline constexpr Message ResolutionMenu { "常用分辨率", "Common resolutions" };
+inline constexpr Message ThisScreen { "本机屏幕 %1", "This screen %1" };
 
 } // namespace Texts

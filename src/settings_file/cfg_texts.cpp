@@ -24,8 +24,12 @@ MessageLanguage SystemMessageLanguage()
                                                             : MessageLanguage::English;
 }
 
+QString Message::in(MessageLanguage language) const
+{
+    return QString::fromUtf8(language == MessageLanguage::Chinese ? chinese : english);
+}
+
 QString Say(const Message &message)
 {
-    return QString::fromUtf8(currentLanguage == MessageLanguage::Chinese ? message.chinese
-                                                                         : message.english);
+    return message.in(currentLanguage);
 }

@@ -24,6 +24,8 @@ struct Message
 {
     const char *chinese;
     const char *english;
+
+    QString in(MessageLanguage language) const;
 };
 
 // The message in the current language.
