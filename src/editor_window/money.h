@@ -69,6 +69,10 @@ public:
     using ScreenSizes = std::function<QList<QSize>()>;
     void setScreenSizes(ScreenSizes sizes) { screenSizes_ = std::move(sizes); }
 
+    // The menu that a right-click on the path line SS shows, in the
+    // interface's language: the backup put back, the file's folder shown.
+    void fillPathMenu(QMenu &menu);
+
     // The event handlers. The platform calls them through RunHandler; the
     // control (or event) each answers is named beside it. Load opens
     // fileToOpen, when one is given, in place of asking the dialog.
@@ -81,6 +85,8 @@ public:
     void showTimeLimit(); // Check1
     void watchStash(); // Timer2: checks the minimap switch while Text4 holds "1"
     void pickResolution(const QSize &size); // an item of Command3's menu
+    void restoreBackup(); // an item of SS's menu
+    void openContainingFolder(); // an item of SS's menu
 
 protected:
     void showEvent(QShowEvent *event) override;

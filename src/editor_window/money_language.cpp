@@ -4,6 +4,8 @@
 #include "editor_window/controls.h"
 #include "editor_window/texts.h"
 
+#include <QLabel>
+
 namespace {
 
 struct CaptionRow
@@ -124,6 +126,7 @@ void Money::explainControls(MessageLanguage language)
 {
     for (const Explanation &row : Explanations)
         ShowExplanation(control(row.control), explanationIn(row, language));
+    ShowExplanation(*ui_.path, Texts::PathMenuTip.in(language));
     const QString menu = Texts::ResolutionMenu.in(language);
     ShowExplanation(*ui_.resolutions, menu);
     ui_.resolutions->setAccessibleName(menu);

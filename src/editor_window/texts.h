@@ -39,6 +39,20 @@ inline constexpr char BackupFailedTitle[] = "无法备份";
 inline constexpr char BackupFailed[] = "无法写入备份文件：\n%1\n%2\n\n要不备份直接保存吗？\n"
                                        "选“否”则什么也不写入，编辑器里的改动都保留。";
 
+// The path line's menu: the backup put back, the file's folder shown.
+inline constexpr Message PathMenuTip { "右键单击路径：恢复备份，或打开文件所在的文件夹。",
+                                       "Right-click the path to restore the backup or to open "
+                                       "the containing folder." };
+inline constexpr Message RestoreItem { "恢复备份（%1）", "Restore the backup (%1)" };
+inline constexpr Message NoBackupItem { "恢复备份（还没有备份）",
+                                        "Restore the backup (there is none yet)" };
+inline constexpr Message OpenFolderItem { "打开所在文件夹", "Open the containing folder" };
+inline constexpr char RestoreTitle[] = "恢复备份";
+inline constexpr char RestoreQuestion[]
+        = "要用备份恢复这个文件吗？\n%1\n备份：%2（%3）\n\n"
+          "文件现在的内容会成为新的备份，再恢复一次就能撤销；编辑器里没有保存的改动会丢掉。";
+inline constexpr char NotRestored[] = "没有恢复备份！\n%1";
+
 // The hidden time-limit group.
 inline constexpr char TimeLimitTitle[] = "时间限制";
 inline constexpr char NoTimeLimit[] = "无法显示时间限制：\n%1";

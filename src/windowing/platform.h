@@ -51,6 +51,9 @@ public:
     // The folder that holds the executable.
     QString AppPath() { return appPath(); }
 
+    // Shows the folder in the system's file manager.
+    void OpenFolder(const QString &folder) { openFolder(folder); }
+
     // The system's calls that a save makes (the flush to the device, the
     // save lock), so that a test can make the device fail under the window.
     DiskCalls &Disk() { return disk(); }
@@ -78,6 +81,7 @@ protected:
     virtual bool prevInstance() = 0;
     virtual QString appPath() = 0;
     virtual DiskCalls &disk() = 0;
+    virtual void openFolder(const QString &folder) = 0;
 
     // Stops the event loop (if one runs) once the program has ended.
     virtual void Quit(int exitCode) = 0;

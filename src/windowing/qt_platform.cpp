@@ -4,10 +4,12 @@
 #include "windowing/qt_texts.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -112,6 +114,11 @@ QString QtPlatform::appPath()
 DiskCalls &QtPlatform::disk()
 {
     return Native::Disk();
+}
+
+void QtPlatform::openFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void QtPlatform::showUnhandledError(const QString &description, const QString &title)

@@ -26,6 +26,7 @@ protected:
     bool prevInstance() override;
     QString appPath() override;
     DiskCalls &disk() override;
+    void openFolder(const QString &folder) override;
     void Quit(int exitCode) override;
 
 private:

@@ -53,6 +53,11 @@ void ScriptedPlatform::showUnhandledError(const QString &description, const QStr
     record({ CallKind::UnhandledError, description, title, MsgBoxStyle::OkOnly, {}, {} });
 }
 
+void ScriptedPlatform::openFolder(const QString &folder)
+{
+    calls.push_back({ CallKind::OpenFolder, folder, {}, MsgBoxStyle::OkOnly, {}, {} });
+}
+
 void ScriptedPlatform::Quit(int exitCode)
 {
     calls.push_back({ CallKind::Quit, QString::number(exitCode), {}, MsgBoxStyle::OkOnly, {}, {} });

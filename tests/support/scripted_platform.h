@@ -13,12 +13,20 @@
 class ScriptedPlatform : public Platform
 {
 public:
-    enum class CallKind { MsgBox, OpenDialog, PrevInstance, AppPath, UnhandledError, Quit };
+    enum class CallKind {
+        MsgBox,
+        OpenDialog,
+        PrevInstance,
+        AppPath,
+        UnhandledError,
+        OpenFolder,
+        Quit,
+    };
 
     struct Call
     {
         CallKind kind;
-        QString text; // the prompt, the dialog's title or the error description
+        QString text; // the prompt, the dialog's title, the error description or the folder
         QString title; // the box's title as shown (the application's when none was given)
         MsgBoxStyle style = MsgBoxStyle::OkOnly;
         QString filter;
@@ -57,6 +65,7 @@ protected:
     bool prevInstance() override;
     QString appPath() override;
     DiskCalls &disk() override { return disk_; }
+    void openFolder(const QString &folder) override;
     void Quit(int exitCode) override;
 
 private:

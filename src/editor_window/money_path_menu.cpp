@@ -1,0 +1,66 @@
+#include "editor_window/money.h"
+
+#include "editor_window/texts.h"
+#include "settings_file/cfg_backup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// When the backup was written, the same in both languages.
+QString writtenAt(const QFileInfo &backup)
+{
+    return backup.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+} // namespace
+
+void Money::fillPathMenu(QMenu &menu)
+{
+    const MessageLanguage language = interfaceLanguage();
+    const QFileInfo backup(CfgBackupPath(CfgPath()));
+    const bool there = backup.exists() || backup.isSymLink();
+    QAction *restore = menu.addAction(
+            there ? Texts::RestoreItem.in(language).arg(writtenAt(backup))
+                  : Texts::NoBackupItem.in(language),
+            this, [this] { handle(&Money::restoreBackup); });
+    restore->setEnabled(there);
+    menu.addAction(Texts::OpenFolderItem.in(language), this,
+                   [this] { handle(&Money::openContainingFolder); });
+}
+
+void Money::restoreBackup()
+{
+    const QString backupPath = CfgBackupPath(CfgPath());
+    if (platform_.MsgBox(text(Texts::RestoreQuestion)
+                                 .arg(CfgPath(), backupPath, writtenAt(QFileInfo(backupPath))),
+                         MsgBoxStyle::YesNoWarning, text(Texts::RestoreTitle))
+        != MsgBoxAnswer::Yes) {
+        return;
+    }
+    const CfgSaveOutcome outcome = RestoreCfgBackup(loaded_, platform_.Disk());
+    if (outcome.kind != CfgSaveOutcome::Saved) {
+        platform_.MsgBox(text(Texts::NotRestored).arg(outcome.reason), MsgBoxStyle::OkOnly,
+                         text(Texts::RestoreTitle));
+        return;
+    }
+    // The backup now holds the file from before the restore: a later save
+    // in this run must not put the restored file in its place, or the
+    // restore could not be undone.
+    backedUp_.insert(CfgPath());
+    showLoadedFile();
+}
+
+void Money::openContainingFolder()
+{
+    platform_.OpenFolder(QDir::toNativeSeparators(QFileInfo(CfgPath()).absolutePath()));
+}
