@@ -148,6 +148,9 @@ private:
     // Opens the chosen file if it can be shown in full; otherwise tells the
     // player why not and keeps the loaded file (at start-up, ends).
     void openChosenFile(const QString &chosen);
+    // The file the game reads for the one chosen: on Windows, when Windows
+    // keeps a copy of it in the user's VirtualStore, the player chooses.
+    QString fileTheGameReads(const QString &chosen);
     // Loads the file; false, after a box that says why, when it is refused.
     bool acceptCfgFile(const QString &chosen);
     void showLoadedFile();

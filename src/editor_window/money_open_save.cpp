@@ -5,6 +5,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
@@ -47,12 +48,24 @@ void Money::openChosenFile(const QString &chosen)
 {
     // Nothing chosen, or the file turned down: at start-up there is nothing to
     // show, so the program ends; later the loaded file simply stays.
-    if (chosen.isEmpty() || !acceptCfgFile(chosen)) {
+    if (chosen.isEmpty() || !acceptCfgFile(fileTheGameReads(chosen))) {
         if (!isVisible())
             platform_.End();
         return;
     }
     showLoadedFile();
+}
+
+QString Money::fileTheGameReads(const QString &chosen)
+{
+    const QString path = CfgFullPath(chosen);
+    const std::optional<QString> copy = VirtualStoreCopy(path, platform_.Protected());
+    if (!copy || !QFileInfo(*copy).isFile())
+        return chosen;
+    const MsgBoxAnswer answer
+            = platform_.MsgBox(text(Texts::VirtualStoreQuestion).arg(path, *copy),
+                               MsgBoxStyle::YesNoWarning, text(Texts::VirtualStoreTitle));
+    return answer == MsgBoxAnswer::Yes ? *copy : chosen;
 }
 
 bool Money::acceptCfgFile(const QString &chosen)
@@ -139,16 +152,25 @@ void Money::tellNotSaved(const CfgSaveOutcome &outcome)
     case CfgSaveOutcome::OverwriteDeclined:
     case CfgSaveOutcome::BackupFailed: // the player has just said no in a box
         return;
-    case CfgSaveOutcome::TooShortOnDisk:
     case CfgSaveOutcome::NotWritable:
+        // Under Program Files the lack of rights has a cause the player can
+        // do something about.
+        if (const std::optional<QString> root = ProtectedRootOf(CfgPath(), platform_.Protected())) {
+            platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason)
+                                     + text(Texts::ProtectedFolderHint).arg(*root),
+                             MsgBoxStyle::OkOnly, text(Texts::SaveFailedTitle));
+            return;
+        }
+        break;
+    case CfgSaveOutcome::TooShortOnDisk:
     case CfgSaveOutcome::NoUsableBackup:
     case CfgSaveOutcome::Failed:
-        platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason), MsgBoxStyle::OkOnly,
-                         text(Texts::SaveFailedTitle));
-        return;
+        break;
     case CfgSaveOutcome::Saved:
         return;
     }
+    platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason), MsgBoxStyle::OkOnly,
+                     text(Texts::SaveFailedTitle));
 }
 
 namespace {

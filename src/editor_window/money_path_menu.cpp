@@ -29,10 +29,9 @@ void Money::fillPathMenu(QMenu &menu)
     const MessageLanguage language = interfaceLanguage();
     const QFileInfo backup(CfgBackupPath(CfgPath()));
     const bool there = backup.exists() || backup.isSymLink();
-    QAction *restore = menu.addAction(
-            there ? Texts::RestoreItem.in(language).arg(writtenAt(backup))
-                  : Texts::NoBackupItem.in(language),
-            this, [this] { handle(&Money::restoreBackup); });
+    QAction *restore = menu.addAction(there ? Texts::RestoreItem.in(language).arg(writtenAt(backup))
+                                            : Texts::NoBackupItem.in(language),
+                                      this, [this] { handle(&Money::restoreBackup); });
     restore->setEnabled(there);
     menu.addAction(Texts::OpenFolderItem.in(language), this,
                    [this] { handle(&Money::openContainingFolder); });

@@ -39,6 +39,15 @@ inline constexpr char BackupFailedTitle[] = "无法备份";
 inline constexpr char BackupFailed[] = "无法写入备份文件：\n%1\n%2\n\n要不备份直接保存吗？\n"
                                        "选“否”则什么也不写入，编辑器里的改动都保留。";
 
+// The copy of a file under Program Files that Windows keeps for the game.
+inline constexpr char VirtualStoreTitle[] = "Windows 保存的副本";
+inline constexpr char VirtualStoreQuestion[]
+        = "Windows 为这个文件另存了一份副本，游戏读取的可能是那份副本，而不是这个文件：\n"
+          "选中的文件：%1\n副本：%2\n\n要打开副本吗？选“否”则打开选中的文件。";
+inline constexpr char ProtectedFolderHint[]
+        = "\n\n这个文件在 %1 里，写入这个文件夹需要管理员权限：可以用管理员身份运行编辑器，"
+          "也可以把游戏文件夹移出 %1。";
+
 // The path line's menu: the backup put back, the file's folder shown.
 inline constexpr Message PathMenuTip { "右键单击路径：恢复备份，或打开文件所在的文件夹。",
                                        "Right-click the path to restore the backup or to open "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings_file/cfg_virtual_store.h"
 #include "settings_file/disk_calls.h"
 
 #include <QString>
@@ -28,6 +29,10 @@ SingleCopyClaim ClaimSingleCopy();
 // The system's own calls for a save: fsync and flock here, FlushFileBuffers
 // and LockFileEx on Windows (see settings_file/disk_calls.h).
 DiskCalls &Disk();
+
+// The folders that Windows keeps from programs without administrator
+// rights, from the environment; none on other systems.
+ProtectedFolders Protected();
 
 // A standard stream that the program was started without (closed, as by
 // ">&-") gets a stand-in that takes no writes: a file the program opens then

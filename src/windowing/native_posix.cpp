@@ -194,6 +194,11 @@ void UseParentConsole()
     // A program here always has the streams it was started with.
 }
 
+ProtectedFolders Protected()
+{
+    return {};
+}
+
 void GuardStandardStreams()
 {
     for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {

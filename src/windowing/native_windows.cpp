@@ -180,6 +180,18 @@ DiskCalls &Disk()
     return disk;
 }
 
+ProtectedFolders Protected()
+{
+    ProtectedFolders folders;
+    for (const char *name : { "ProgramFiles", "ProgramFiles(x86)", "ProgramW6432", "SystemRoot" }) {
+        const QString folder = qEnvironmentVariable(name);
+        if (!folder.isEmpty())
+            folders.roots << folder;
+    }
+    folders.localAppData = qEnvironmentVariable("LOCALAPPDATA");
+    return folders;
+}
+
 void GuardStandardStreams()
 {
     // A program here gets no numbers for its streams that a file could take.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings_file/cfg_virtual_store.h"
 #include "settings_file/disk_calls.h"
 
 #include <QString>
@@ -51,6 +52,11 @@ public:
     // The folder that holds the executable.
     QString AppPath() { return appPath(); }
 
+    // The folders that Windows protects from programs without
+    // administrator rights, and the user's own application data; none on
+    // other systems.
+    ProtectedFolders Protected() { return protectedFolders(); }
+
     // Shows the folder in the system's file manager.
     void OpenFolder(const QString &folder) { openFolder(folder); }
 
@@ -82,6 +88,7 @@ protected:
     virtual QString appPath() = 0;
     virtual DiskCalls &disk() = 0;
     virtual void openFolder(const QString &folder) = 0;
+    virtual ProtectedFolders protectedFolders() = 0;
 
     // Stops the event loop (if one runs) once the program has ended.
     virtual void Quit(int exitCode) = 0;

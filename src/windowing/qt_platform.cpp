@@ -116,6 +116,11 @@ DiskCalls &QtPlatform::disk()
     return Native::Disk();
 }
 
+ProtectedFolders QtPlatform::protectedFolders()
+{
+    return Native::Protected();
+}
+
 void QtPlatform::openFolder(const QString &folder)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));

@@ -505,3 +505,33 @@ TEST(Faults, TheBackupHasTheFilesModeOwnerAndGroup)
         EXPECT_EQ(backup.st_gid, 2u);
     }
 }
+
+// A save that may not write a file under a folder that Windows protects
+// (here a folder of the test's own stands for Program Files) says what the
+// player can do about it; elsewhere the reason alone is told.
+TEST(Faults, ASaveUnderAProtectedFolderThatMayNotWriteSaysWhy)
+{
+    const QString hint = QStringLiteral("需要管理员权限");
+    for (const bool isProtected : { true, false }) {
+        SCOPED_TRACE(isProtected ? "under Program Files" : "elsewhere");
+        TempFiles files;
+        QDir().mkpath(files.path("Program Files/Game"));
+        const QString path = files.write("Program Files/Game/game.cfg", openedBytes());
+        Editor editor;
+        if (isProtected)
+            editor.platform.windowsFolders = { { files.path("Program Files") }, {} };
+        ASSERT_TRUE(editor.start(path));
+        editor.text("Text9").setText(QStringLiteral("80"));
+        const ReadOnlyFile readOnly(path);
+        if (!readOnly.made())
+            GTEST_SKIP() << "cannot make a read-only file here: " << readOnly.error().toStdString();
+        EXPECT_TRUE(editor.save());
+        const QString prompt = editor.platform.boxPrompts().constLast();
+        EXPECT_TRUE(prompt.startsWith(SaveFailed)) << prompt.toStdString();
+        EXPECT_EQ(prompt.contains(hint), isProtected) << prompt.toStdString();
+        if (isProtected) {
+            EXPECT_TRUE(prompt.contains(files.path("Program Files"))) << prompt.toStdString();
+        }
+        EXPECT_EQ(TempFiles::read(path), openedBytes());
+    }
+}

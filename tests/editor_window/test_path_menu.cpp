@@ -64,12 +64,14 @@ TEST_F(PathMenuTest, OffersTheBackupWithItsDateAndTheFolderInTheInterfacesLangua
     EXPECT_TRUE(editor.window.label("SS").toolTip().contains(QStringLiteral("右键单击")));
 
     files.write("game.cfg.bak", withMusic(30));
-    EXPECT_EQ(items(), (Items { { QStringLiteral("恢复备份（%1）").arg(backupDate()), true },
-                                { "打开所在文件夹", true } }));
+    EXPECT_EQ(items(),
+              (Items { { QStringLiteral("恢复备份（%1）").arg(backupDate()), true },
+                       { "打开所在文件夹", true } }));
 
     editor.window.optionButton("Option3").click();
-    EXPECT_EQ(items(), (Items { { QStringLiteral("Restore the backup (%1)").arg(backupDate()), true },
-                                { "Open the containing folder", true } }));
+    EXPECT_EQ(items(),
+              (Items { { QStringLiteral("Restore the backup (%1)").arg(backupDate()), true },
+                       { "Open the containing folder", true } }));
     EXPECT_TRUE(editor.window.label("SS").toolTip().contains(QStringLiteral("Right-click")));
 }
 
@@ -130,4 +132,46 @@ TEST_F(PathMenuTest, TheFolderItemShowsTheFilesFolder)
     const auto shown = editor.platform.callsOf(Kind::OpenFolder);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+}
+
+// A file under a folder that Windows protects, with a copy in the user's
+// VirtualStore (here folders of the test's own that stand for them): the
+// player is asked which to open, and a save that may not write the file
+// says why.
+TEST(VirtualStore, ThePlayerChoosesTheCopyTheGameReads)
+{
+    TempFiles files;
+    QDir().mkpath(files.path("Program Files/Game"));
+    const QString picked = files.write("Program Files/Game/game.cfg", withMusic(60));
+    // The path without its drive (on Windows), below the VirtualStore.
+    QString withoutDrive = QDir::fromNativeSeparators(picked);
+    if (withoutDrive.indexOf(QLatin1Char(':')) == 1)
+        withoutDrive.remove(0, 2);
+    const QString copy = QDir::toNativeSeparators(
+            QDir::fromNativeSeparators(files.path("Local/VirtualStore")) + withoutDrive);
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    writtenByTheGame(copy, withMusic(70));
+    const ProtectedFolders folders { { files.path("Program Files") }, files.path("Local") };
+    for (const MsgBoxAnswer answer : { MsgBoxAnswer::Yes, MsgBoxAnswer::No }) {
+        SCOPED_TRACE(answer == MsgBoxAnswer::Yes ? "the copy" : "the file picked");
+        Editor editor;
+        editor.platform.windowsFolders = folders;
+        editor.platform.questionAnswers.push_back(answer);
+        ASSERT_TRUE(editor.start(picked));
+        const auto question = editor.platform.callsOf(Kind::MsgBox).back();
+        EXPECT_EQ(question.title, QStringLiteral("Windows 保存的副本"));
+        EXPECT_TRUE(question.text.contains(picked)) << question.text.toStdString();
+        EXPECT_TRUE(question.text.contains(copy)) << question.text.toStdString();
+        const QString opened = answer == MsgBoxAnswer::Yes ? copy : picked;
+        EXPECT_EQ(editor.shownPath(), opened);
+        EXPECT_EQ(editor.text("Text9").Text(), answer == MsgBoxAnswer::Yes ? "70" : "60");
+
+        editor.text("Text9").setText(QStringLiteral("80"));
+        EXPECT_TRUE(editor.save());
+        EXPECT_EQ(TempFiles::read(opened), withMusic(80));
+        EXPECT_EQ(TempFiles::read(answer == MsgBoxAnswer::Yes ? picked : copy),
+                  withMusic(answer == MsgBoxAnswer::Yes ? 60 : 70));
+        QFile::remove(opened + ".bak");
+        writtenByTheGame(opened, withMusic(answer == MsgBoxAnswer::Yes ? 70 : 60));
+    }
 }

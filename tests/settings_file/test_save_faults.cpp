@@ -66,49 +66,6 @@ struct stat statusOf(const QString &path)
     return status;
 }
 
-// The file made read-only for everyone, root too, while the folder beside it
-// stays writable: a read-only bind mount of the file over itself. Without
-// root, the file's mode does the same.
-class ReadOnlyFile
-{
-public:
-    explicit ReadOnlyFile(const QString &path) : path_(QFile::encodeName(path))
-    {
-        if (::geteuid() != 0) {
-            ::chmod(path_.constData(), 0444);
-            made_ = true;
-            return;
-        }
-        if (::mount(path_.constData(), path_.constData(), nullptr, MS_BIND, nullptr) != 0) {
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
-            return;
-        }
-        mounted_ = true;
-        if (::mount(nullptr, path_.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr)
-            != 0) {
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
-            return;
-        }
-        made_ = true;
-    }
-    ~ReadOnlyFile()
-    {
-        if (mounted_)
-            ::umount2(path_.constData(), MNT_DETACH);
-    }
-    ReadOnlyFile(const ReadOnlyFile &) = delete;
-    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
-
-    bool made() const { return made_; }
-    QString error() const { return error_; }
-
-private:
-    QByteArray path_;
-    bool mounted_ = false;
-    bool made_ = false;
-    QString error_;
-};
-
 } // namespace
 
 // A link where the backup goes is replaced by the backup itself: never

@@ -43,6 +43,8 @@ public:
     // While set, every flush to the device fails with this reason, as a
     // failing disk's does; otherwise the system's own calls run.
     QString flushFailure;
+    // The folders Windows protects: none, as on a system but Windows.
+    ProtectedFolders windowsFolders;
 
     // Run while a box or the dialog is open, to look at or act on the window
     // as a player could not, before the modal call returns. When what it runs
@@ -66,6 +68,7 @@ protected:
     QString appPath() override;
     DiskCalls &disk() override { return disk_; }
     void openFolder(const QString &folder) override;
+    ProtectedFolders protectedFolders() override { return windowsFolders; }
     void Quit(int exitCode) override;
 
 private:
