@@ -11,6 +11,7 @@ declare -gA window_titles=(
   [editor_english]="Game Option - Orv Steam Version"
   [already_running]="凸 -_- 凸"
   [save_failed]="保存失败"
+  [virtual_store]="Windows 保存的副本"
 )
 
 # Starts an Xvfb of its own on a display it picks itself, and points DISPLAY

@@ -266,6 +266,55 @@ wine_end_to_end() {
   echo "end to end ($locale): passed"
 }
 
+# The copy the game reads: a settings file under C:\Program Files with a
+# different copy in the user's VirtualStore, as Windows makes one for an old
+# game. The program ($1), named the file under Program Files, asks which to
+# open; Yes opens the copy, and a save changes the copy (music 70 to 80) and
+# leaves the file under Program Files as it was (music 60).
+wine_virtual_store() {
+  local exe=$1 locale=$2 shot=virtual-store-${2//./-} game local_data store pid box window
+  game=$(wine_game_folder "$exe")
+  local_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
+  store="$local_data/VirtualStore/Program Files/Game"
+  rm -rf "$WINEPREFIX/drive_c/Program Files/Game" "$store"
+  mkdir -p "$WINEPREFIX/drive_c/Program Files/Game" "$store"
+  cp "$game/game.cfg" "$WINEPREFIX/drive_c/Program Files/Game/game.cfg"
+  perl -0777 -pe 'substr($_, 36, 1) = chr(70)' "$game/game.cfg" >"$store/game.cfg"
+  local before
+  before=$(wine_bytes "$WINEPREFIX/drive_c/Program Files/Game/game.cfg")
+  echo "the VirtualStore copy ($locale)"
+  wine_use_locale "$locale"
+  unset QT_QPA_PLATFORM
+  wine_launch "$game" 'C:\game\cfg-editor.exe' 'C:\Program Files\Game\game.cfg'
+  pid=$!
+  local status=1
+  if box=$(window_wait warning 120); then
+    xdotool key --window "$box" Return
+    if box=$(window_wait virtual_store) &&
+      wine_check_box_text "$box" 'C:\Program Files\Game\game.cfg' \
+        'VirtualStore\Program Files\Game\game.cfg'; then
+      wine_shot "$shot-question" "$box"
+      window_key "$box" alt+y
+      if window=$(window_wait editor); then
+        wine_save_value "$window" Text9 80
+        sleep 1
+        wine_shot "$shot-saved" "$window"
+        if [ "$(wine_bytes "$store/game.cfg" | sed -n 37p)" != 80 ]; then
+          echo "the copy holds $(wine_bytes "$store/game.cfg" | sed -n 37p) for the music, not 80" >&2
+        elif [ "$(wine_bytes "$WINEPREFIX/drive_c/Program Files/Game/game.cfg")" != "$before" ]; then
+          echo "the file under Program Files changed" >&2
+        else
+          status=0
+        fi
+      fi
+    fi
+  fi
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ $status -eq 0 ] && echo "the VirtualStore copy ($locale): passed"
+  return $status
+}
+
 # The window only, looked at in Chinese and in English: the program ($1)
 # opens the settings file named on its command line in a locale ($2); $3
 # names the set-up in the screenshots' names.
