@@ -124,6 +124,41 @@ bool CaptionFits(const QWidget &control, const QString &caption)
     return true;
 }
 
+// Lets a control whose caption is cut in the interface font take a
+// narrower Latin face, at 12 or else 11 pixels, in which it shows whole; a
+// caption that fits, or that no narrower face makes whole, keeps the
+// interface font. The caption must already be set.
+static void chooseCaptionFace(QWidget &control, const QString &caption)
+{
+    // A frame's font is also that of everything inside it. The framed label
+    // shows the player's own path, not a caption, and keeps the window's
+    // font however long it is (trying the narrow faces on every path would
+    // load them at each start-up).
+    if (qobject_cast<const QGroupBox *>(&control))
+        return;
+    if (const auto *label = qobject_cast<const QLabel *>(&control);
+        label && label->frameShape() != QFrame::NoFrame)
+        return;
+    if (control.testAttribute(Qt::WA_SetFont))
+        control.setFont(QFont()); // the window's font again
+    // Out of sight, nothing is measured: that would load glyphs that are
+    // never shown.
+    if (!InSight(control) || CaptionFits(control, caption))
+        return;
+    const QStringList &faces = InstalledNarrowFaces();
+    for (const int pixels : TextPixelSizes) {
+        for (const QString &face : faces) {
+            QFont font = control.font();
+            font.setFamily(face);
+            font.setPixelSize(pixels);
+            control.setFont(font);
+            if (CaptionFits(control, caption))
+                return;
+        }
+    }
+    control.setFont(QFont());
+}
+
 bool ShowCaption(QWidget &control, const QString &caption)
 {
     if (auto *label = qobject_cast<QLabel *>(&control))
@@ -134,7 +169,7 @@ bool ShowCaption(QWidget &control, const QString &caption)
         button->setText(caption);
     else
         return false;
-    ChooseCaptionFace(control, caption);
+    chooseCaptionFace(control, caption);
     // Out of sight, nothing can point at the control: its caption is not
     // measured, which would load glyphs that are never shown.
     const bool cut = InSight(control) && !CaptionFits(control, caption);

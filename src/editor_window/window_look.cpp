@@ -1,14 +1,11 @@
 #include "editor_window/window_look.h"
 
-#include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
 #include "editor_window/layout_places.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -116,33 +113,8 @@ QMargins TextBoxMargins()
     return ThisSystemsTextLook().textBoxMargins;
 }
 
-void ChooseCaptionFace(QWidget &control, const QString &caption)
+const QStringList &InstalledNarrowFaces()
 {
-    // A frame's font is also that of everything inside it. The framed label
-    // shows the player's own path, not a caption, and keeps the window's
-    // font however long it is (trying the narrow faces on every path would
-    // load them at each start-up).
-    if (qobject_cast<const QGroupBox *>(&control))
-        return;
-    if (const auto *label = qobject_cast<const QLabel *>(&control);
-        label && label->frameShape() != QFrame::NoFrame)
-        return;
-    if (control.testAttribute(Qt::WA_SetFont))
-        control.setFont(QFont()); // the window's font again
-    // Out of sight, nothing is measured: that would load glyphs that are
-    // never shown.
-    if (!InSight(control) || CaptionFits(control, caption))
-        return;
     static const QStringList faces = installedFamilies(ThisSystemsTextLook().narrowFaces);
-    for (const int pixels : TextPixelSizes) {
-        for (const QString &face : faces) {
-            QFont font = control.font();
-            font.setFamily(face);
-            font.setPixelSize(pixels);
-            control.setFont(font);
-            if (CaptionFits(control, caption))
-                return;
-        }
-    }
-    control.setFont(QFont());
+    return faces;
 }

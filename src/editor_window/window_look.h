@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 // How the window's text is drawn, in one place: the interface font that
 // every window of the program uses (its family and size), the narrower
 // Latin faces a caption too long for its control may take, and the text
@@ -54,8 +52,5 @@ bool FontFitsTheLayout(const QFont &font);
 
 QMargins TextBoxMargins();
 
-// Lets a control whose caption is cut in the interface font take a
-// narrower Latin face, at 12 or else 11 pixels, in which it shows whole; a
-// caption that fits, or that no narrower face makes whole, keeps the
-// interface font. The caption must already be set.
-void ChooseCaptionFace(QWidget &control, const QString &caption);
+// The narrower Latin faces that this system has, best first.
+const QStringList &InstalledNarrowFaces();

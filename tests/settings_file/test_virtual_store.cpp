@@ -24,14 +24,15 @@ TEST(VirtualStore, TheCopyOfAFileUnderAProtectedFolder)
           "C:\\Users\\player\\AppData\\Local\\VirtualStore\\Program Files\\Game\\game.cfg",
           "C:\\Program Files" },
         { "C:\\Program Files (x86)\\Game\\Data\\game.cfg",
-          "C:\\Users\\player\\AppData\\Local\\VirtualStore\\Program Files (x86)\\Game\\Data\\game.cfg",
+          "C:\\Users\\player\\AppData\\Local\\VirtualStore\\Program Files "
+          "(x86)\\Game\\Data\\game.cfg",
           "C:\\Program Files (x86)" },
         // Windows' paths know no case, and either separator.
         { "c:/program files/Game/game.cfg",
           "C:\\Users\\player\\AppData\\Local\\VirtualStore\\program files\\Game\\game.cfg",
           "C:\\Program Files" },
-        { "C:\\Windows\\game.cfg", "C:\\Users\\player\\AppData\\Local\\VirtualStore\\Windows\\game.cfg",
-          "C:\\WINDOWS" },
+        { "C:\\Windows\\game.cfg",
+          "C:\\Users\\player\\AppData\\Local\\VirtualStore\\Windows\\game.cfg", "C:\\WINDOWS" },
         // Not under a protected folder, though a name begins the same way.
         { "C:\\Program Files Games\\game.cfg", nullptr, nullptr },
         { "C:\\Games\\Program Files\\game.cfg", nullptr, nullptr },
