@@ -59,7 +59,7 @@ inline constexpr Message OpenFolderItem { "打开所在文件夹", "Open the con
 inline constexpr char RestoreTitle[] = "恢复备份";
 inline constexpr char RestoreQuestion[]
         = "要用备份恢复这个文件吗？\n%1\n备份：%2（%3）\n\n"
-          "文件现在的内容会成为新的备份，再恢复一次就能撤销；编辑器里没有保存的改动会丢掉。";
+          "文件现在的内容会成为新的备份，再恢复一次就能撤销。\n编辑器里没有保存的改动会丢掉。";
 inline constexpr char NotRestored[] = "没有恢复备份！\n%1";
 
 // The hidden time-limit group.
