@@ -266,74 +266,82 @@ wine_end_to_end() {
   echo "end to end ($locale): passed"
 }
 
+# Starts the program of the game folder $1 in a locale ($2) on the settings
+# file $3 (a Windows path), as "cfg-editor FILE" does, answers the start-up
+# warning, runs the command that follows, and ends the program. Fails when
+# the warning does not come or the command fails.
+wine_with_file() {
+  local game=$1 locale=$2 file=$3 pid box status=1
+  shift 3
+  wine_use_locale "$locale"
+  unset QT_QPA_PLATFORM
+  wine_launch "$game" 'C:\game\cfg-editor.exe' "$file"
+  pid=$!
+  if box=$(window_wait warning 120); then
+    xdotool key --window "$box" Return
+    "$@" && status=0
+  fi
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  return $status
+}
+
 # The copy the game reads: a settings file under C:\Program Files with a
 # different copy in the user's VirtualStore, as Windows makes one for an old
 # game. The program ($1), named the file under Program Files, asks which to
 # open; Yes opens the copy, and a save changes the copy (music 70 to 80) and
 # leaves the file under Program Files as it was (music 60).
 wine_virtual_store() {
-  local exe=$1 locale=$2 shot=virtual-store-${2//./-} game local_data store pid box window
+  local exe=$1 locale=$2 game local_data
   game=$(wine_game_folder "$exe")
   local_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
-  store="$local_data/VirtualStore/Program Files/Game"
-  rm -rf "$WINEPREFIX/drive_c/Program Files/Game" "$store"
-  mkdir -p "$WINEPREFIX/drive_c/Program Files/Game" "$store"
-  cp "$game/game.cfg" "$WINEPREFIX/drive_c/Program Files/Game/game.cfg"
+  local installed="$WINEPREFIX/drive_c/Program Files/Game" store="$local_data/VirtualStore/Program Files/Game"
+  rm -rf "$installed" "$store"
+  mkdir -p "$installed" "$store"
+  cp "$game/game.cfg" "$installed/game.cfg"
   perl -0777 -pe 'substr($_, 36, 1) = chr(70)' "$game/game.cfg" >"$store/game.cfg"
-  local before
-  before=$(wine_bytes "$WINEPREFIX/drive_c/Program Files/Game/game.cfg")
   echo "the VirtualStore copy ($locale)"
-  wine_use_locale "$locale"
-  unset QT_QPA_PLATFORM
-  wine_launch "$game" 'C:\game\cfg-editor.exe' 'C:\Program Files\Game\game.cfg'
-  pid=$!
-  local status=1
-  if box=$(window_wait warning 120); then
-    xdotool key --window "$box" Return
-    if box=$(window_wait virtual_store) &&
-      wine_check_box_text "$box" 'C:\Program Files\Game\game.cfg' \
-        'VirtualStore\Program Files\Game\game.cfg'; then
-      wine_shot "$shot-question" "$box"
-      window_key "$box" alt+y
-      if window=$(window_wait editor); then
-        wine_save_value "$window" Text9 80
-        sleep 1
-        wine_shot "$shot-saved" "$window"
-        if [ "$(wine_bytes "$store/game.cfg" | sed -n 37p)" != 80 ]; then
-          echo "the copy holds $(wine_bytes "$store/game.cfg" | sed -n 37p) for the music, not 80" >&2
-        elif [ "$(wine_bytes "$WINEPREFIX/drive_c/Program Files/Game/game.cfg")" != "$before" ]; then
-          echo "the file under Program Files changed" >&2
-        else
-          status=0
-        fi
-      fi
-    fi
+  wine_with_file "$game" "$locale" 'C:\Program Files\Game\game.cfg' \
+    wine_step_pick_the_copy "$installed" "$store" "virtual-store-${locale//./-}" || return 1
+  echo "the VirtualStore copy ($locale): passed"
+}
+
+# The question names both files; Yes, then the music at 80 and Save.
+wine_step_pick_the_copy() {
+  local installed=$1 store=$2 shot=$3 box window before
+  before=$(wine_bytes "$installed/game.cfg")
+  box=$(window_wait virtual_store) || return 1
+  wine_check_box_text "$box" 'C:\Program Files\Game\game.cfg' \
+    'VirtualStore\Program Files\Game\game.cfg' || return 1
+  wine_shot "$shot-question" "$box"
+  window_key "$box" alt+y
+  window=$(window_wait editor) || return 1
+  wine_save_value "$window" Text9 80
+  sleep 1
+  wine_shot "$shot-saved" "$window"
+  if [ "$(wine_bytes "$store/game.cfg" | sed -n 37p)" != 80 ]; then
+    echo "the copy holds $(wine_bytes "$store/game.cfg" | sed -n 37p) for the music, not 80" >&2
+    return 1
   fi
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  [ $status -eq 0 ] && echo "the VirtualStore copy ($locale): passed"
-  return $status
+  if [ "$(wine_bytes "$installed/game.cfg")" != "$before" ]; then
+    echo "the file under Program Files changed" >&2
+    return 1
+  fi
 }
 
 # The window only, looked at in Chinese and in English: the program ($1)
 # opens the settings file named on its command line in a locale ($2); $3
 # names the set-up in the screenshots' names.
 wine_looks() {
-  local exe=$1 locale=$2 tag=$3-${2//./-} game pid box status=0
+  local exe=$1 locale=$2 tag=$3-${2//./-} game
   game=$(wine_game_folder "$exe")
-  wine_use_locale "$locale"
-  unset QT_QPA_PLATFORM
-  wine_launch "$game" 'C:\game\cfg-editor.exe' 'C:\game\game.cfg'
-  pid=$!
-  if box=$(window_wait warning 120); then
-    xdotool key --window "$box" Return
-    wine_step_look_chinese "$game" "$tag-chinese" || status=1
-    wine_step_look_english "$game" "$tag-english" || status=1
-  else
-    status=1
-  fi
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  [ $status -eq 0 ] && echo "the window looks whole ($3, $locale)"
+  wine_with_file "$game" "$locale" 'C:\game\game.cfg' wine_step_look_both "$game" "$tag" || return 1
+  echo "the window looks whole ($3, $locale)"
+}
+
+wine_step_look_both() {
+  local status=0
+  wine_step_look_chinese "$1" "$2-chinese" || status=1
+  wine_step_look_english "$1" "$2-english" || status=1
   return $status
 }
