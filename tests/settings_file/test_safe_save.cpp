@@ -4,7 +4,6 @@
 // fails leaves the file as it was. (The faults only Linux can make: the
 // Linux suite test_save_faults.)
 
-#include "settings_file/cfg_backup.h"
 #include "settings_file/cfg_disk_check.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
@@ -349,32 +348,34 @@ TEST(Save, ABackupThatCannotBeWrittenIsAskedAbout)
     }
 }
 
-// The backup step on its own, from an open file.
-TEST(Backup, ReplacesAnOlderBackupOnlyOnceTheCopyIsWholeAndFlushed)
+// A large file's backup, copied in pieces: an older backup is replaced only
+// once the copy is whole and on the device.
+TEST(Save, TheBackupReplacesAnOlderOneOnlyOnceItIsWholeAndFlushed)
 {
     TempFiles files;
     const QByteArray bytes = patternedCfg(3 << 20); // more than one piece of the copy
     const QString path = files.write("game.cfg", bytes);
     const QByteArray older("an older backup");
     files.write("game.cfg.bak", older);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    CfgFile file;
+    ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
 
-    TestDisk failing;
-    failing.flushFailure = QStringLiteral("Input/output error");
-    const CfgBackupOutcome failed = WriteCfgBackup(file, path, failing);
-    EXPECT_FALSE(failed.written);
+    Saver failing;
+    failing.disk.flushFailure = QStringLiteral("Input/output error");
+    const CfgSaveOutcome failed = failing.save(file, musicAt80(), CfgBackup::First);
+    EXPECT_EQ(failed.kind, CfgSaveOutcome::BackupFailed);
     EXPECT_EQ(failed.reason, QStringLiteral("Input/output error"));
-    EXPECT_EQ(failing.flushedSize, bytes.size()); // flushed once the whole copy was written
+    EXPECT_EQ(failing.disk.flushedSize, bytes.size()); // flushed once the whole copy was written
     EXPECT_EQ(TempFiles::read(path + ".bak"), older);
+    EXPECT_EQ(TempFiles::read(path), bytes);
     EXPECT_EQ(filesIn(files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
 
-    TestDisk disk;
-    const CfgBackupOutcome written = WriteCfgBackup(file, path, disk);
-    EXPECT_TRUE(written.written) << written.reason.toStdString();
-    EXPECT_EQ(written.backupPath, files.path("game.cfg.bak"));
-    EXPECT_EQ(TempFiles::read(written.backupPath), bytes);
-    EXPECT_EQ(TempFiles::read(path), bytes);
+    Saver saver;
+    const CfgSaveOutcome saved = saver.save(file, musicAt80(), CfgBackup::First);
+    EXPECT_EQ(saved.kind, CfgSaveOutcome::Saved) << saved.reason.toStdString();
+    EXPECT_EQ(saved.backupPath, path + ".bak");
+    EXPECT_EQ(TempFiles::read(path + ".bak"), bytes);
+    EXPECT_EQ(TempFiles::read(path), withByte(bytes, 36, 80));
     EXPECT_EQ(filesIn(files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
 }
 
