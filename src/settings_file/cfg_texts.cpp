@@ -20,6 +20,15 @@ MessageLanguage CurrentMessageLanguage()
 
 MessageLanguage SystemMessageLanguage()
 {
+    // The locale that a shell gives its programs, as the C library reads
+    // it for messages (on Windows too, where a shell such as Git's sets
+    // it); the system's own otherwise.
+    for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        const QString locale = qEnvironmentVariable(name);
+        if (!locale.isEmpty())
+            return locale.startsWith(QLatin1String("zh")) ? MessageLanguage::Chinese
+                                                          : MessageLanguage::English;
+    }
     return QLocale::system().language() == QLocale::Chinese ? MessageLanguage::Chinese
                                                             : MessageLanguage::English;
 }

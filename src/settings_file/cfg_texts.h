@@ -14,8 +14,9 @@ enum class MessageLanguage {
 void SetMessageLanguage(MessageLanguage language);
 MessageLanguage CurrentMessageLanguage();
 
-// Chinese when the system's locale is (zh, zh_CN, zh_TW...), English
-// otherwise.
+// Chinese when the locale is (zh, zh_CN, zh_TW...), English otherwise. The
+// locale is the first of LC_ALL, LC_MESSAGES and LANG that is set, or else
+// the system's.
 MessageLanguage SystemMessageLanguage();
 
 // One message in both languages, as UTF-8; %1, %2... stand for the same

@@ -78,10 +78,11 @@ struct Result
 };
 
 // The program's environment with no display at all, unless the case needs
-// one: a command that tried to open a window would fail here. locale, when
-// given, is the one the program runs in.
+// one: a command that tried to open a window would fail here. It runs in
+// locale, and so speaks English unless that is Chinese; whatever locale the
+// suite itself runs in, the program's messages are known.
 QProcessEnvironment editorEnvironment(const QTemporaryDir &runtime, bool display,
-                                      const QString &locale = {})
+                                      const QString &locale = QStringLiteral("C.UTF-8"))
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
@@ -90,16 +91,15 @@ QProcessEnvironment editorEnvironment(const QTemporaryDir &runtime, bool display
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
-    if (!locale.isEmpty()) {
-        for (const char *name : { "LANGUAGE", "LC_MESSAGES" })
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        environment.insert(QStringLiteral("LANG"), locale);
-    }
+    for (const char *name : { "LANGUAGE", "LC_MESSAGES" })
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
     return environment;
 }
 
-Result runEditor(const QStringList &arguments, bool display = false, const QString &locale = {})
+Result runEditor(const QStringList &arguments, bool display = false,
+                 const QString &locale = QStringLiteral("C.UTF-8"))
 {
     QTemporaryDir runtime; // 0700, as Qt wants the runtime folder
     QProcess program;

@@ -1,3 +1,4 @@
+#include "settings_file/cfg_file.h"
 #include "support/temp_files.h"
 #include "windowing/qt_platform.h"
 
@@ -50,7 +51,9 @@ class OpenDialog : public ::testing::TestWithParam<DialogCase>
 {
 };
 
-TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheNativePath)
+// The name the dialog gives is the file's full path; the window's open makes
+// it the system's own form (CfgFullPath), as it does for every file chosen.
+TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheFullPath)
 {
     TempFiles files;
     const QString folder = files.path(GetParam().folder);
@@ -103,7 +106,7 @@ TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheNativePath)
     EXPECT_EQ(seen.title, QStringLiteral("选择要打开的cfg文件！"));
     EXPECT_EQ(seen.filters, QStringList { QStringLiteral("cfg文件(*.cfg)") });
     EXPECT_EQ(QFileInfo(seen.folder), QFileInfo(folder));
-    EXPECT_EQ(chosen, QDir::toNativeSeparators(file));
+    EXPECT_EQ(CfgFullPath(chosen), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, OpenDialog,
