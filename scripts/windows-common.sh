@@ -207,7 +207,9 @@ package_facts() {
   debian_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
   source_location=${CFG_SOURCE_LOCATION:-}
   if [ -z "$source_location" ]; then
-    commit=$(git -C "$windows_root" describe --always --dirty 2>/dev/null || echo unknown)
+    # The whole hash: an abbreviated one is as long as the clone's size asks.
+    commit=$(git -C "$windows_root" rev-parse HEAD 2>/dev/null || echo unknown)
+    git -C "$windows_root" diff --quiet HEAD 2>/dev/null || commit+=" (with changes not committed)"
     origin=$(git -C "$windows_root" remote get-url origin 2>/dev/null || true)
     [[ $origin == *://* ]] || origin=
     source_location="in the cfg-editor repository${origin:+ $origin}, commit $commit"
