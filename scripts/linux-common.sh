@@ -12,8 +12,7 @@ linux_root=$windows_root
 windows_jobs=${CFG_LINUX_JOBS:-${CFG_WINDOWS_JOBS:-8}}
 
 linux_packages=(
-  cmake ninja-build g++ pkg-config dpkg-dev
-  qt6-base-dev-tools
+  cmake ninja-build g++ pkg-config dpkg-dev devscripts
   libfontconfig-dev libfreetype-dev libxkbcommon-dev libxkbcommon-x11-dev
   libxcb1-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
   libxcb-render-util0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev
@@ -72,8 +71,18 @@ linux_qt_options=(
 )
 
 # Builds the static Qt for Linux if this machine has none for these options
-# yet, and sets linux_qt_prefix to where it is installed.
+# yet, and sets linux_qt_prefix to where it is installed. Qt and the
+# libraries it bundles are compiled with the same hardening as the program
+# (scripts/debian-flags.sh), without debugging information or build paths.
 linux_ensure_qt() {
-  static_qt_ensure linux "" "${linux_qt_options[@]}"
+  # shellcheck source=debian-flags.sh
+  source "$linux_root/scripts/debian-flags.sh"
+  local flags=" $debian_cxxflags " flag
+  for flag in $debian_cxxflags; do
+    case $flag in -g | -ffile-prefix-map=*) flags=${flags/ $flag / } ;; esac
+  done
+  flags=$(echo $flags)
+  static_qt_ensure linux "" "${linux_qt_options[@]}" \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
   linux_qt_prefix=$static_qt_prefix
 }

@@ -191,6 +191,20 @@ windows_check_imports() {
   fi
 }
 
+# Fails when a Windows program lacks the hardening that the toolchain file
+# asks for: ASLR over the 64-bit range and DEP, as its PE header says.
+windows_check_hardening() {
+  local exe=$1 flag header missing=()
+  header=$(x86_64-w64-mingw32-objdump -p "$exe")
+  for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
+    grep -qw "$flag" <<<"$header" || missing+=("$flag")
+  done
+  if [ ${#missing[@]} -ne 0 ]; then
+    echo "$exe lacks ${missing[*]} in its PE header" >&2
+    return 1
+  fi
+}
+
 # --- What the players' packages say --------------------------------------
 
 # Sets the facts that the players' notices name: package_version (the
