@@ -23,21 +23,6 @@ linux_packages=(
 # The test's bare Debian and what drives the window in it.
 linux_test_packages=(mmdebstrap xvfb xdotool x11-utils imagemagick)
 
-linux_install_packages() {
-  local missing=() package
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
 # Qt's configure options for the portable build: Core, Gui and Widgets,
 # static, with the xcb platform plugin (Wayland desktops run it through
 # XWayland). What it takes from the system is what every desktop has: the X

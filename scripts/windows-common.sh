@@ -19,9 +19,10 @@ windows_packages=(
   zip unzip xvfb xdotool xclip imagemagick xauth locales fonts-wqy-microhei
 )
 
-windows_install_packages() {
+# Installs those of the Debian packages given that are missing.
+install_missing_packages() {
   local missing=() package
-  for package in "${windows_packages[@]}"; do
+  for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$package")
     fi
@@ -32,6 +33,10 @@ windows_install_packages() {
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+windows_install_packages() {
+  install_missing_packages "${windows_packages[@]}"
 }
 
 # The features of Qt that neither the editor nor its tests use, left out of
