@@ -21,7 +21,7 @@ linux_packages=(
 )
 
 # The test's bare Debian and what drives the window in it.
-linux_test_packages=(mmdebstrap xvfb xdotool x11-utils imagemagick)
+linux_test_packages=(mmdebstrap xvfb xdotool imagemagick procps)
 
 # Qt's configure options for the portable build: Core, Gui and Widgets,
 # static, with the xcb platform plugin (Wayland desktops run it through
