@@ -1,5 +1,7 @@
 # Shared by scripts/package-windows and scripts/test-windows (sourced, not run):
 # the packages a cross build needs, and one static Qt for Windows per machine.
+# scripts/linux-common.sh builds the portable Linux build's static Qt with the
+# same functions, from the same source, and packs its tarball with them.
 #
 # The Qt is built from Debian's own qt6-base source package, once, into
 #   ${XDG_CACHE_HOME:-~/.cache}/cfg-editor/qt-<version>-mingw-static-<hash>
