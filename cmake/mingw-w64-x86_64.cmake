@@ -13,6 +13,17 @@ set(CMAKE_C_COMPILER ${MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 
+# Hardening that Windows honours, for the editor and for the static Qt built
+# with this file alike: a stack protector (GCC links MinGW's static libssp in
+# with -static), address space layout randomisation with a 64-bit address
+# range, and no execution from data pages. The PE header gets no time stamp,
+# so that two builds of one source give the same bytes.
+set(CMAKE_C_FLAGS_INIT "-fstack-protector-strong")
+set(CMAKE_CXX_FLAGS_INIT "-fstack-protector-strong")
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+  "-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va -Wl,--no-insert-timestamp")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "${CMAKE_EXE_LINKER_FLAGS_INIT}")
+
 # Headers, libraries and CMake packages come only from the MinGW sysroot and
 # the prefixes given in CMAKE_PREFIX_PATH, never from the build machine's
 # own /usr; programs run during the build come from the build machine.

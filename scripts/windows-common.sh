@@ -1,5 +1,7 @@
 # Shared by scripts/package-windows and scripts/test-windows (sourced, not run):
 # the packages a cross build needs, and one static Qt for Windows per machine.
+# scripts/linux-common.sh builds the portable Linux build's static Qt with the
+# same functions, from the same source, and packs its tarball with them.
 #
 # The Qt is built from Debian's own qt6-base source package, once, into
 #   ${XDG_CACHE_HOME:-~/.cache}/cfg-editor/qt-<version>-mingw-static-<hash>
@@ -19,9 +21,10 @@ windows_packages=(
   zip unzip xvfb xdotool xclip imagemagick xauth locales fonts-wqy-microhei
 )
 
-windows_install_packages() {
+# Installs those of the Debian packages given that are missing.
+install_missing_packages() {
   local missing=() package
-  for package in "${windows_packages[@]}"; do
+  for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$package")
     fi
@@ -33,6 +36,26 @@ windows_install_packages() {
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
+
+windows_install_packages() {
+  install_missing_packages "${windows_packages[@]}"
+}
+
+# The features of Qt that neither the editor nor its tests use, left out of
+# every static Qt (for Windows and for the portable Linux build). docs/
+# windows.md lists what each one saved in cfg-editor.exe. Some more are
+# never used but cannot be left out of this Qt release: without toolbar (and
+# so mainwindow) its widgets library does not compile, without gestures its
+# xcb plugin, without inputdialog or tableview its Windows style.
+qt_left_out_features=(
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_errormessage=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_mimetype_database=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+)
 
 # Qt's configure options for the editor: Core, Gui and Widgets (and Test for
 # the test suites), static, every third-party library bundled. The three
@@ -57,6 +80,7 @@ windows_qt_options=(
   -DFEATURE_tabletevent=OFF
   -DFEATURE_opengl=ON
   -DFEATURE_direct2d=ON
+  "${qt_left_out_features[@]}"
 )
 
 # apt with its own sources file and list folder, so that the machine's own
@@ -97,29 +121,33 @@ windows_qt_version() {
   sed -n 's/^set(QT_REPO_MODULE_VERSION "\([^"]*\)").*/\1/p' "$source/.cmake.conf"
 }
 
-# Builds the static Qt if this machine has none for these options yet, and
-# sets windows_qt_prefix to where it is installed.
-windows_ensure_qt() {
-  local source version key
+# Builds a static Qt from the unpacked source if this machine has none for
+# this kind (mingw, linux), toolchain file ("" for none) and options yet,
+# into $windows_cache/qt-<version>-<kind>-static-<hash>, and sets
+# static_qt_prefix to it. Uses $windows_jobs parallel jobs.
+static_qt_ensure() {
+  local kind=$1 toolchain=$2
+  shift 2
+  local source version key label
   source=$(windows_qt_source)
   version=$(windows_qt_version "$source")
-  key=$( (printf '%s\n' "${windows_qt_options[@]}"; cat "$windows_toolchain") | sha256sum | cut -c1-12)
-  windows_qt_prefix=$windows_cache/qt-$version-mingw-static-$key
-  if [ -f "$windows_qt_prefix/.complete" ]; then
-    echo "Static Qt for Windows: $windows_qt_prefix (built before)"
+  key=$( (printf '%s\n' "$@"; [ -z "$toolchain" ] || cat "$toolchain") | sha256sum | cut -c1-12)
+  static_qt_prefix=$windows_cache/qt-$version-$kind-static-$key
+  label="static Qt $version ($kind)"
+  if [ -f "$static_qt_prefix/.complete" ]; then
+    echo "The $label: $static_qt_prefix (built before)"
     return 0
   fi
-  local build=$windows_cache/build-qt-$version-$key
-  local log=$windows_cache/build-qt-$version-$key.log
-  echo "Building static Qt $version for Windows into $windows_qt_prefix"
+  local build=$windows_cache/build-qt-$version-$kind-$key
+  local log=$windows_cache/build-qt-$version-$kind-$key.log
+  echo "Building the $label into $static_qt_prefix"
   echo "  ($windows_jobs jobs; log in $log)"
   local start=$SECONDS
-  rm -rf "$build" "$windows_qt_prefix"
+  rm -rf "$build" "$static_qt_prefix"
   if ! {
     cmake -S "$source" -B "$build" -G Ninja \
-      -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
-      -DCMAKE_INSTALL_PREFIX="$windows_qt_prefix" \
-      "${windows_qt_options[@]}" &&
+      ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} \
+      -DCMAKE_INSTALL_PREFIX="$static_qt_prefix" "$@" &&
     cmake --build "$build" --parallel "$windows_jobs" &&
     cmake --install "$build"
   } >"$log" 2>&1; then
@@ -127,9 +155,15 @@ windows_ensure_qt() {
     echo "Building Qt failed; the whole log is $log" >&2
     return 1
   fi
-  touch "$windows_qt_prefix/.complete"
+  touch "$static_qt_prefix/.complete"
   rm -rf "$build"
-  echo "Static Qt built in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
+  echo "The $label built in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
+}
+
+# The static Qt for Windows; sets windows_qt_prefix.
+windows_ensure_qt() {
+  static_qt_ensure mingw "$windows_toolchain" "${windows_qt_options[@]}"
+  windows_qt_prefix=$static_qt_prefix
 }
 
 # Configures a build tree of the editor for Windows against the static Qt.
@@ -162,4 +196,88 @@ windows_check_imports() {
     echo "$exe needs DLLs that Windows does not have: ${bad[*]}" >&2
     return 1
   fi
+}
+
+# Fails when a Windows program lacks the hardening that the toolchain file
+# asks for: ASLR over the 64-bit range and DEP, as its PE header says.
+windows_check_hardening() {
+  local exe=$1 flag header missing=()
+  header=$(x86_64-w64-mingw32-objdump -p "$exe")
+  for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
+    grep -qw "$flag" <<<"$header" || missing+=("$flag")
+  done
+  if [ ${#missing[@]} -ne 0 ]; then
+    echo "$exe lacks ${missing[*]} in its PE header" >&2
+    return 1
+  fi
+}
+
+# --- What the players' packages say --------------------------------------
+
+# Sets the facts that the players' notices name: package_version (the
+# editor's, from the build tree $1), qt_version, qt_package_version,
+# debian_codename and source_location (CFG_SOURCE_LOCATION, or this
+# checkout's commit and, when it is a web address, its origin).
+package_facts() {
+  local build=$1 qt_source commit origin
+  package_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  qt_source=$(windows_qt_source)
+  qt_version=$(windows_qt_version "$qt_source")
+  qt_package_version=$(cd "$qt_source" && dpkg-parsechangelog -S Version)
+  # shellcheck disable=SC1091
+  debian_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  source_location=${CFG_SOURCE_LOCATION:-}
+  if [ -z "$source_location" ]; then
+    # The whole hash: an abbreviated one is as long as the clone's size asks.
+    commit=$(git -C "$windows_root" rev-parse HEAD 2>/dev/null || echo unknown)
+    git -C "$windows_root" diff --quiet HEAD 2>/dev/null || commit+=" (with changes not committed)"
+    origin=$(git -C "$windows_root" remote get-url origin 2>/dev/null || true)
+    [[ $origin == *://* ]] || origin=
+    source_location="in the cfg-editor repository${origin:+ $origin}, commit $commit"
+  fi
+}
+
+# Fills in a text of packaging/ with those facts; @PROGRAM@ and
+# @PACKAGE_SCRIPT@ from $2 and $3.
+package_fill() {
+  sed -e "s|@VERSION@|$package_version|g" -e "s|@QT_VERSION@|$qt_version|g" \
+      -e "s|@QT_PACKAGE_VERSION@|$qt_package_version|g" -e "s|@DEBIAN_CODENAME@|$debian_codename|g" \
+      -e "s|@SOURCE_LOCATION@|$source_location|g" -e "s|@PROGRAM@|${2:-}|g" \
+      -e "s|@PACKAGE_SCRIPT@|${3:-}|g" "$1"
+}
+
+# Qt's LGPL notice for a program ($1) that a script ($2) made. The LGPL asks
+# for the GPL's text as well as its own.
+qt_lgpl_notice() {
+  local qt_source
+  qt_source=$(windows_qt_source)
+  package_fill "$windows_root/packaging/Qt-LGPL-NOTICE.txt" "$1" "$2"
+  echo
+  cat "$qt_source/LICENSES/LGPL-3.0-only.txt"
+  printf '\n%s\n\n' "------------------------------------------------------------------------------"
+  cat "$qt_source/LICENSES/GPL-3.0-only.txt"
+}
+
+# Packs the folder $2 of $1 into the archive $3 (.zip or .tar.gz) with
+# every file dated $SOURCE_DATE_EPOCH, in name order, owned by nobody in
+# particular and with plain modes, so that the same files give the same
+# bytes; writes SHA256SUMS beside it.
+package_archive() {
+  local parent=$1 name=$2 archive=$3
+  find "$parent/$name" -type d -exec chmod 0755 {} +
+  find "$parent/$name" -type f ! -perm -u+x -exec chmod 0644 {} +
+  find "$parent/$name" -type f -perm -u+x -exec chmod 0755 {} +
+  find "$parent/$name" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+  rm -f "$archive"
+  case $archive in
+    *.zip)
+      (cd "$parent" && find "$name" -print | LC_ALL=C sort |
+        TZ=UTC zip -q -X -D -@ "$archive")
+      ;;
+    *.tar.gz)
+      (cd "$parent" && tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
+        --numeric-owner --format=gnu -cf - "$name" | gzip -9n >"$archive")
+      ;;
+  esac
+  (cd "$(dirname "$archive")" && sha256sum "$(basename "$archive")" >SHA256SUMS)
 }
