@@ -105,7 +105,7 @@ Result runEditor(const QStringList &arguments, bool display = false,
     QProcess program;
     program.setProcessEnvironment(editorEnvironment(runtime, display, locale));
     program.start(QStringLiteral(CFG_EDITOR_EXECUTABLE), arguments);
-    EXPECT_TRUE(program.waitForFinished(60000));
+    EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().data();
     Result result { program.exitCode(), program.readAllStandardOutput(),
                     program.readAllStandardError() };
