@@ -98,13 +98,24 @@ QProcessEnvironment editorEnvironment(const QTemporaryDir &runtime, bool display
     return environment;
 }
 
+// Starts the program. Under Wine, with the other locales' suites running
+// beside, a process now and then fails to start at all (the program never
+// runs, so nothing of it is tried): such a start is made once more, and any
+// other failure stands.
+void startEditor(QProcess &program, const QStringList &arguments)
+{
+    program.start(QStringLiteral(CFG_EDITOR_EXECUTABLE), arguments);
+    if (!program.waitForStarted(60000) && program.error() == QProcess::FailedToStart)
+        program.start(QStringLiteral(CFG_EDITOR_EXECUTABLE), arguments);
+}
+
 Result runEditor(const QStringList &arguments, bool display = false,
                  const QString &locale = QStringLiteral("C.UTF-8"))
 {
     QTemporaryDir runtime; // 0700, as Qt wants the runtime folder
     QProcess program;
     program.setProcessEnvironment(editorEnvironment(runtime, display, locale));
-    program.start(QStringLiteral(CFG_EDITOR_EXECUTABLE), arguments);
+    startEditor(program, arguments);
     EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().data();
     Result result { program.exitCode(), program.readAllStandardOutput(),
@@ -647,12 +658,11 @@ TEST(CommandLineTogether, TwoScriptsAtOnceLoseNoChange)
         QProcess mouse;
         for (QProcess *program : { &music, &mouse })
             program->setProcessEnvironment(environment);
-        music.start(QStringLiteral(CFG_EDITOR_EXECUTABLE),
-                    { "--no-backup", "--set", QStringLiteral("music=%1").arg(round), path });
-        mouse.start(QStringLiteral(CFG_EDITOR_EXECUTABLE),
+        startEditor(music, { "--no-backup", "--set", QStringLiteral("music=%1").arg(round), path });
+        startEditor(mouse,
                     { "--no-backup", "--set", QStringLiteral("mouse=%1").arg(round + 100), path });
         for (QProcess *program : { &music, &mouse }) {
-            EXPECT_TRUE(program->waitForFinished(60000));
+            EXPECT_TRUE(program->waitForFinished(60000)) << program->errorString().toStdString();
             EXPECT_EQ(program->exitCode(), 0) << program->readAllStandardError().data();
         }
         const QByteArray bytes = TempFiles::read(path);
