@@ -137,11 +137,17 @@ bool openAndLock(QFile &file, std::optional<SaveLock> &lock, const QString &path
     return created;
 }
 
-void closeAfterSaving(QFile &file, const QString &path)
+// Ends a save that has written and flushed the file: takes the stamp of
+// what it wrote (the next save's reference), lets go of the lock and closes
+// the file.
+CfgFileStamp finishSaving(QFile &file, SaveLock &lock, const QString &path)
 {
+    const CfgFileStamp written = StampCfgFile(file);
+    lock.release();
     file.close();
     if (file.error() != QFileDevice::NoError)
         throw CfgFileError(path, Say(FileTexts::CloseFailed).arg(file.errorString()));
+    return written;
 }
 
 // The bytes before the end of the fields, as the file holds them now.
@@ -167,7 +173,7 @@ void putBack(QFileDevice &file, const QByteArray &before, DiskCalls &disk)
 
 // A file that is gone is made anew with the whole image and the edits. It is
 // taken away again when that fails.
-CfgSaveOutcome writeAnew(QFile &file, CfgFile &cfg, const CfgFieldEdits &edits, DiskCalls &disk)
+void writeAnew(QFile &file, const CfgFile &cfg, const CfgFieldEdits &edits, DiskCalls &disk)
 {
     CfgImage head(cfg.CfgData.bytes().left(CfgFieldsEnd()));
     ApplyFieldEdits(head, edits);
@@ -186,9 +192,6 @@ CfgSaveOutcome writeAnew(QFile &file, CfgFile &cfg, const CfgFieldEdits &edits, 
         }
         throw;
     }
-    ApplyFieldEdits(cfg.CfgData, edits);
-    cfg.onDisk = CfgDiskReference(StampCfgFile(file), cfg.CfgData);
-    return { CfgSaveOutcome::Saved, {}, {}, true };
 }
 
 CfgSaveOutcome tooShortOnDisk(const QString &path, qint64 length)
@@ -206,10 +209,11 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
     QFile file;
     std::optional<SaveLock> lock;
     if (openAndLock(file, lock, path, disk)) {
-        CfgSaveOutcome outcome = writeAnew(file, cfg, edits, disk);
-        lock->release();
-        closeAfterSaving(file, path);
-        return outcome;
+        writeAnew(file, cfg, edits, disk);
+        const CfgFileStamp written = finishSaving(file, *lock, path);
+        ApplyFieldEdits(cfg.CfgData, edits);
+        cfg.onDisk = CfgDiskReference(written, cfg.CfgData);
+        return { CfgSaveOutcome::Saved, {}, {}, true };
     }
 
     if (file.size() < CfgFieldsEnd())
@@ -246,9 +250,7 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
         putBack(file, before, disk);
         throw;
     }
-    const CfgFileStamp written = StampCfgFile(file);
-    lock->release();
-    closeAfterSaving(file, path);
+    const CfgFileStamp written = finishSaving(file, *lock, path);
 
     CfgImage &image = cfg.CfgData;
     if (reread)
@@ -295,8 +297,10 @@ void writeWhole(QFile &file, const QString &path, const QByteArray &bytes, DiskC
 {
     StoreCfgFile(file, path, 0, bytes, disk);
     if (file.size() != bytes.size()) {
-        if (!file.resize(bytes.size()))
-            throw CfgFileError(path, Say(FileTexts::ReadFailed).arg(file.errorString()));
+        if (!file.resize(bytes.size())) {
+            throw CfgFileError(path,
+                               Say(FileTexts::CannotCut).arg(bytes.size()).arg(file.errorString()));
+        }
         if (const QString reason = disk.flushToDevice(file); !reason.isEmpty())
             throw CfgFileError(path, Say(FileTexts::NotFlushed).arg(reason));
     }
@@ -339,9 +343,7 @@ CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk)
         }
         throw;
     }
-    const CfgFileStamp written = StampCfgFile(file);
-    lock->release();
-    closeAfterSaving(file, path);
+    const CfgFileStamp written = finishSaving(file, *lock, path);
     cfg.CfgData = restored;
     cfg.onDisk = CfgDiskReference(written, restored);
     return restoredOutcome;

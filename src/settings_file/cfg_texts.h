@@ -50,6 +50,8 @@ inline constexpr Message CannotOpenForWriting { "无法打开文件写入：%1",
 inline constexpr Message ReadFailed { "读取文件时出错：%1", "reading the file failed: %1" };
 inline constexpr Message WroteOnly { "只写入了 %1 / %2 个字节：%3",
                                      "only %1 of %2 bytes were written: %3" };
+inline constexpr Message CannotCut { "无法把文件截短到 %1 个字节：%2",
+                                     "cannot cut the file to %1 bytes: %2" };
 inline constexpr Message NotFlushed { "写入的内容没能存到磁盘上：%1",
                                       "what was written did not reach the disk: %1" };
 inline constexpr Message CloseFailed { "关闭文件时出错，文件可能没有写完整：%1",
