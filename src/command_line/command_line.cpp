@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -140,6 +141,20 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
+// The first argument whose bytes do not come back from its text (a name
+// that is not UTF-8 here): the program names files by their text, so such a
+// name would open another file, or none.
+std::optional<QString> argumentNotInEncoding(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray given(argv[i]);
+        const QString text = QString::fromLocal8Bit(given);
+        if (text.toLocal8Bit() != given)
+            return text;
+    }
+    return std::nullopt;
+}
+
 void tellError(const QString &message)
 {
     QTextStream err(stderr);
@@ -208,11 +223,13 @@ int runCommand(const QCommandLineParser &parser, const Options &options, DiskCal
     if (print) {
         PrintFields(file, parser.isSet(options.json) ? PrintFormat::Json : PrintFormat::Lines, out);
         finishOutput(out);
-    } else if (restore) {
-        RestoreBackup(file, disk);
-    } else {
-        SetFields(file, parser.values(options.set), !parser.isSet(options.noBackup), disk);
+        return ExitStatus::Done;
     }
+    const QString warning = restore
+            ? RestoreBackup(file, disk)
+            : SetFields(file, parser.values(options.set), !parser.isSet(options.noBackup), disk);
+    if (!warning.isEmpty())
+        tellError(warning);
     return ExitStatus::Done;
 }
 
@@ -221,6 +238,10 @@ int runCommand(const QCommandLineParser &parser, const Options &options, DiskCal
 std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
 {
     SetMessageLanguage(SystemMessageLanguage());
+    if (const std::optional<QString> name = argumentNotInEncoding(argc, argv)) {
+        tellError(Say(CommandTexts::NameNotInEncoding).arg(*name));
+        return ExitStatus::FileProblem;
+    }
     Options options;
     {
         // Read before any application object exists, so that a command line

@@ -118,14 +118,16 @@ Assignments readAssignments(const QStringList &arguments)
     return assignments;
 }
 
-// A save or a restore that did not go through, as the command line tells it.
-void throwUnlessSaved(const CfgSaveOutcome &outcome)
+// A save or a restore that did not go through, as the command line tells it;
+// what one that did go through has to warn of, if anything.
+QString throwUnlessSaved(const CfgSaveOutcome &outcome, const Message &backupFailed)
 {
     switch (outcome.kind) {
     case CfgSaveOutcome::Saved:
-        return;
+        return outcome.warning.isEmpty() ? QString()
+                                         : Say(FileTexts::FolderNotFlushed).arg(outcome.warning);
     case CfgSaveOutcome::BackupFailed:
-        throw fileProblem(Say(CommandTexts::BackupFailed).arg(outcome.backupPath, outcome.reason));
+        throw fileProblem(Say(backupFailed).arg(outcome.backupPath, outcome.reason));
     case CfgSaveOutcome::NoUsableBackup:
         throw fileProblem(outcome.reason);
     case CfgSaveOutcome::OverwriteDeclined:
@@ -159,7 +161,7 @@ void PrintFields(const QString &path, PrintFormat format, QTextStream &out)
         out << QJsonDocument(json).toJson(QJsonDocument::Compact) << '\n';
 }
 
-void SetFields(const QString &path, const QStringList &arguments, bool backUp, DiskCalls &disk)
+QString SetFields(const QString &path, const QStringList &arguments, bool backUp, DiskCalls &disk)
 {
     const Assignments assignments = readAssignments(arguments);
     CfgFile file = openFile(path);
@@ -183,14 +185,14 @@ void SetFields(const QString &path, const QStringList &arguments, bool backUp, D
                                      [](const QString &, const QString &) { return false; } };
     const CfgSaveOutcome outcome
             = SaveCfgFile(file, edits, backUp ? CfgBackup::First : CfgBackup::Skip, answers, disk);
-    throwUnlessSaved(outcome);
+    return throwUnlessSaved(outcome, CommandTexts::BackupFailed);
 }
 
-void RestoreBackup(const QString &path, DiskCalls &disk)
+QString RestoreBackup(const QString &path, DiskCalls &disk)
 {
     CfgFile file;
     file.CfgPath = CfgFullPath(path);
-    throwUnlessSaved(RestoreCfgBackup(file, disk));
+    return throwUnlessSaved(RestoreCfgBackup(file, disk), CommandTexts::RestoreBackupFailed);
 }
 
 QString FieldTable()

@@ -177,6 +177,7 @@ private:
     std::vector<std::pair<int, QWidget *>> tabOrder_;
     Controls ui_;
     bool shownOnce_ = false;
-    // The files (as full paths) whose first save in this run is behind them.
+    // The files (as full paths) already backed up by a save in this run, and
+    // not restored since.
     QSet<QString> backedUp_;
 };

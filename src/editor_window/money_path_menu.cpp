@@ -28,7 +28,8 @@ void Money::fillPathMenu(QMenu &menu)
 {
     const MessageLanguage language = interfaceLanguage();
     const QFileInfo backup(CfgBackupPath(CfgPath()));
-    const bool there = backup.exists() || backup.isSymLink();
+    // A link whose file is gone is no backup: there is nothing to restore.
+    const bool there = backup.exists();
     QAction *restore = menu.addAction(there ? Texts::RestoreItem.in(language).arg(writtenAt(backup))
                                             : Texts::NoBackupItem.in(language),
                                       this, [this] { handle(&Money::restoreBackup); });
@@ -52,10 +53,10 @@ void Money::restoreBackup()
                          text(Texts::RestoreTitle));
         return;
     }
-    // The backup now holds the file from before the restore: a later save
-    // in this run must not put the restored file in its place, or the
-    // restore could not be undone.
-    backedUp_.insert(CfgPath());
+    // The backup now holds the file from before the restore, and the next
+    // save backs up the restored file: the backup always holds the file as
+    // it was just before the editor's latest change to it.
+    backedUp_.remove(CfgPath());
     showLoadedFile();
 }
 

@@ -99,17 +99,34 @@ TEST_F(PathMenuTest, RestoreAsksThenPutsTheBackupBackAndShowsIt)
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("30"));
     EXPECT_EQ(editor.window.CfgData().bytes(), withMusic(30));
 
+    // The save after a restore backs up the restored file: the backup holds
+    // the file as it was just before the editor's latest change.
     editor.text("Text9").setText(QStringLiteral("31"));
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(TempFiles::read(path), withMusic(31));
-    EXPECT_EQ(TempFiles::read(path + ".bak"), withMusic(60));
+    EXPECT_EQ(TempFiles::read(path + ".bak"), withMusic(30));
 
     editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
     pick(0);
-    EXPECT_EQ(TempFiles::read(path), withMusic(60));
+    EXPECT_EQ(TempFiles::read(path), withMusic(30));
     EXPECT_EQ(TempFiles::read(path + ".bak"), withMusic(31));
-    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("60"));
+    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("30"));
     EXPECT_FALSE(editor.platform.HasEnded());
+}
+
+// Save, restore, save in one run: the file as it was before the run is
+// still on disk, in the backup.
+TEST_F(PathMenuTest, SaveRestoreSaveKeepsTheFileFromBeforeTheRun)
+{
+    editor.text("Text9").setText(QStringLiteral("11"));
+    ASSERT_TRUE(editor.save());
+    editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
+    pick(0);
+    ASSERT_EQ(TempFiles::read(path), withMusic(60));
+    editor.text("Text9").setText(QStringLiteral("22"));
+    ASSERT_TRUE(editor.save());
+    EXPECT_EQ(TempFiles::read(path), withMusic(22));
+    EXPECT_EQ(TempFiles::read(path + ".bak"), withMusic(60));
 }
 
 TEST_F(PathMenuTest, ABackupThatCannotBeRestoredIsToldAndNothingChanges)

@@ -4,18 +4,21 @@
 // fails leaves the file as it was. (The faults only Linux can make: the
 // Linux suite test_save_faults.)
 
-#include "settings_file/cfg_disk_check.h"
+#include "settings_file/cfg_backup.h"
+#include "settings_file/cfg_disk_reference.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
 #include "support/temp_files.h"
 #include "support/test_disk.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -40,6 +43,7 @@ struct Saver
     bool withoutBackupAnswer = false;
     int overwriteAsked = 0;
     int withoutBackupAsked = 0;
+    int waited = 0;
 
     CfgSaveOutcome save(CfgFile &file, const CfgFieldEdits &edits,
                         CfgBackup backup = CfgBackup::Skip)
@@ -53,6 +57,7 @@ struct Saver
                 ++withoutBackupAsked;
                 return withoutBackupAnswer;
             },
+            [this] { ++waited; },
         };
         return SaveCfgFile(file, edits, backup, ask, disk);
     }
@@ -293,14 +298,29 @@ TEST(Save, AFailedFlushLeavesTheFileAsItWas)
     }
 }
 
+// Another save holds the lock: the save waits for it, answering the window
+// meanwhile, and goes on once it is free; held past the wait, it writes
+// nothing.
+TEST(Save, WaitsForAnotherSavesLockAndGoesOnOnceItIsFree)
+{
+    OpenFile opened;
+    Saver saver;
+    saver.disk.busyTries = 3;
+    const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.toStdString();
+    EXPECT_EQ(saver.waited, 3);
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
+}
+
 TEST(Save, ASaveThatCannotTakeTheLockWritesNothing)
 {
     OpenFile opened;
     opened.files.write("game.cfg.bak", "an older backup");
     Saver saver;
-    saver.disk.lockFailure = QStringLiteral("Resource temporarily unavailable");
+    saver.disk.busyTries = std::numeric_limits<int>::max();
     const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
+    EXPECT_GE(saver.waited, 100); // the wait is a few seconds' worth of tries
     EXPECT_TRUE(outcome.reason.contains(QStringLiteral("另一个程序正在保存这个文件")))
             << outcome.reason.toStdString();
     EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
@@ -320,6 +340,69 @@ TEST(Save, TheFirstSaveBacksUpTheFileAsItIsOnDisk)
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), theGamesBytes(opened.bytes));
     EXPECT_EQ(TempFiles::read(opened.path), withByte(theGamesBytes(opened.bytes), 36, 80));
     EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
+}
+
+// What a killed save or restore left beside the file is settled by the next
+// save of it, with or without a backup of its own: a copy that the file
+// still begins with was cut short or never used, and goes; any other holds
+// the file as it was before the killed change, and becomes the backup.
+TEST(Journal, TheNextSaveSettlesWhatAKilledOneLeft)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray (*left)(const QByteArray &opened);
+        bool becomesTheBackup;
+    } cases[] = {
+        { "ACopyCutShort", [](const QByteArray &opened) { return opened.left(20); }, false },
+        { "AnEmptyCopy", [](const QByteArray &) { return QByteArray(); }, false },
+        { "ACopyOfTheFileAsItIs", [](const QByteArray &opened) { return opened; }, false },
+        { "TheFileFromBeforeAKilledChange",
+          [](const QByteArray &opened) { return withByte(opened, 36, 11); }, true },
+    };
+    for (const auto &c : cases) {
+        for (const CfgBackup backup : { CfgBackup::Skip, CfgBackup::First }) {
+            SCOPED_TRACE(std::string(c.name) + (backup == CfgBackup::First ? " First" : " Skip"));
+            OpenFile opened;
+            const QByteArray older = "an older backup";
+            opened.files.write("game.cfg.bak", older);
+            const QByteArray left = c.left(opened.bytes);
+            opened.files.write(QFileInfo(CfgSidePath(opened.path)).fileName(), left);
+            Saver saver;
+            const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), backup);
+            ASSERT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.toStdString();
+            const QByteArray settled = c.becomesTheBackup ? left : older;
+            EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
+                      backup == CfgBackup::First ? opened.bytes : settled);
+            EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
+        }
+    }
+}
+
+// The side file's name is short and of its own: a file whose name leaves
+// room for ".bak" and no more is backed up all the same.
+TEST(Journal, AnyNameThatTakesItsBakHasASideFile)
+{
+    const QString path = QStringLiteral("/games/") + QString(251, QLatin1Char('s'));
+    const QString side = CfgSidePath(path);
+    EXPECT_EQ(QFileInfo(side).absolutePath(), QFileInfo(path).absolutePath());
+    EXPECT_LE(QFileInfo(side).fileName().size(), 32);
+    EXPECT_NE(CfgSidePath(path + QStringLiteral("2")), side);
+}
+
+// The backup's rename is on the disk only once its folder is flushed: a
+// folder that cannot be flushed leaves a save that is done, and says so.
+TEST(Journal, ABackupWhoseFolderCannotBeFlushedIsSavedWithAWarning)
+{
+    OpenFile opened;
+    opened.files.write("game.cfg.bak", "an older backup");
+    Saver saver;
+    saver.disk.folderFlushFailure = QStringLiteral("Input/output error");
+    const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.toStdString();
+    EXPECT_EQ(outcome.warning, QStringLiteral("Input/output error"));
+    EXPECT_EQ(TempFiles::read(opened.path + ".bak"), opened.bytes);
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
 }
 
 // Stands for a folder without the right to create files, which a test run
@@ -407,6 +490,17 @@ const ReferenceChange ReferenceChanges[] = {
     { "Grown", [](const QString &path) { writtenByTheGame(path, loadedBytes() + "tail"); }, false },
     { "Shrunk", [](const QString &path) { writtenByTheGame(path, loadedBytes().left(299)); },
       false },
+    // Copied over with its old time put back, as cp -p and rsync -t do: the
+    // size and the time are what they were, the bytes are not.
+    { "RewrittenWithItsOldTime",
+      [](const QString &path) {
+          const QDateTime written = QFileInfo(path).lastModified();
+          writtenByTheGame(path, withByte(loadedBytes(), 36, 99));
+          QFile file(path);
+          ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+          ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+      },
+      false },
 };
 
 class DiskReference : public ::testing::TestWithParam<ReferenceChange>
@@ -418,9 +512,8 @@ TEST_P(DiskReference, TellsWhetherTheFileStillHoldsWhatWasRead)
     const ReferenceChange &c = GetParam();
     TempFiles files;
     const QString path = files.write("game.cfg", loadedBytes());
-    const CfgFileStamp stamp = StampCfgFile(path);
     CfgImage image(TempFiles::read(path));
-    const CfgDiskReference reference(stamp, image);
+    const CfgDiskReference reference(image);
     // The save's edits, already in the image: a changed field is not a
     // change on disk.
     image.setByte(36, 80);
@@ -435,36 +528,13 @@ TEST_P(DiskReference, TellsWhetherTheFileStillHoldsWhatWasRead)
 INSTANTIATE_TEST_SUITE_P(Changes, DiskReference, ::testing::ValuesIn(ReferenceChanges),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(DiskReference, AStampTakenBeforeTheReadCatchesAChangeDuringIt)
-{
-    TempFiles files;
-    const QString path = files.write("game.cfg", loadedBytes());
-    const CfgFileStamp before = StampCfgFile(path);
-    EXPECT_TRUE(before.exists);
-    EXPECT_EQ(before.size, 300);
-    EXPECT_EQ(StampCfgFile(path), before);
-
-    // Another program writes between the stamp and the read: the image holds
-    // its bytes, so the file still holds what was read.
-    writtenByTheGame(path, withByte(loadedBytes(), 100, 1));
-    const CfgImage image(TempFiles::read(path));
-    const CfgDiskReference reference(before, image);
-    EXPECT_NE(StampCfgFile(path), before);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(StampCfgFile(file), StampCfgFile(path));
-    EXPECT_TRUE(reference.unchanged(file, path, image));
-
-    EXPECT_FALSE(StampCfgFile(files.path("missing.cfg")).exists);
-}
-
 TEST(DiskReference, ALargeFileIsComparedToItsLastByte)
 {
     TempFiles files;
     const QByteArray bytes = patternedCfg((3 << 20) + 5);
     const QString path = files.write("game.cfg", bytes);
     const CfgImage image(bytes);
-    const CfgDiskReference reference(StampCfgFile(path), image);
+    const CfgDiskReference reference(image);
 
     writtenByTheGame(path, bytes);
     {

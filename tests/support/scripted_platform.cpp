@@ -86,9 +86,19 @@ QString ScriptedPlatform::Disk::flushToDevice(QFileDevice &file)
     return flushFailure_.isEmpty() ? Native::Disk().flushToDevice(file) : flushFailure_;
 }
 
-QString ScriptedPlatform::Disk::lockForSaving(QFileDevice &file, std::chrono::milliseconds wait)
+QString ScriptedPlatform::Disk::flushFolder(const QString &path)
 {
-    return Native::Disk().lockForSaving(file, wait);
+    return Native::Disk().flushFolder(path);
+}
+
+DiskCalls::LockAttempt ScriptedPlatform::Disk::tryLockForSaving(QFileDevice &file)
+{
+    return Native::Disk().tryLockForSaving(file);
+}
+
+bool ScriptedPlatform::Disk::isSameFile(QFileDevice &file, const QString &path)
+{
+    return Native::Disk().isSameFile(file, path);
 }
 
 void ScriptedPlatform::Disk::unlock(QFileDevice &file)

@@ -78,8 +78,10 @@ private:
     public:
         explicit Disk(const QString &flushFailure) : flushFailure_(flushFailure) { }
         QString flushToDevice(QFileDevice &file) override;
-        QString lockForSaving(QFileDevice &file, std::chrono::milliseconds wait) override;
+        QString flushFolder(const QString &path) override;
+        LockAttempt tryLockForSaving(QFileDevice &file) override;
         void unlock(QFileDevice &file) override;
+        bool isSameFile(QFileDevice &file, const QString &path) override;
         void shareOwner(QFileDevice &original, QFileDevice &copy) override;
 
     private:

@@ -18,9 +18,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 namespace {
@@ -331,11 +333,39 @@ TYPED_TEST(PlatformContract, TheSaveLockHoldsOneSaveOfAFileAtATime)
     ASSERT_EQ(first.write("settings"), 8);
     EXPECT_EQ(disk.flushToDevice(first), QString());
 
-    EXPECT_EQ(disk.lockForSaving(first, std::chrono::milliseconds(0)), QString());
-    EXPECT_NE(disk.lockForSaving(second, std::chrono::milliseconds(50)), QString());
+    using Attempt = DiskCalls::LockAttempt;
+    EXPECT_EQ(disk.tryLockForSaving(first), Attempt::Locked);
+    EXPECT_EQ(disk.tryLockForSaving(second), Attempt::HeldByAnotherSave);
     disk.unlock(first);
-    EXPECT_EQ(disk.lockForSaving(second, std::chrono::milliseconds(0)), QString());
+    EXPECT_EQ(disk.tryLockForSaving(second), Attempt::Locked);
     disk.unlock(second);
+    EXPECT_EQ(disk.flushFolder(folder.path()), QString());
+}
+
+// Two names of one file are told as one, whatever the names; a file beside
+// it is another.
+TYPED_TEST(PlatformContract, TwoNamesOfOneFileAreOneFile)
+{
+    DiskCalls &disk = this->platform().Disk();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.cfg"));
+    const QString other = folder.filePath(QStringLiteral("other.cfg"));
+    const QString second = folder.filePath(QStringLiteral("game.cfg.bak"));
+    for (const QString &name : { path, other }) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(disk.isSameFile(file, path));
+    EXPECT_FALSE(disk.isSameFile(file, other));
+    EXPECT_FALSE(disk.isSameFile(file, folder.filePath(QStringLiteral("missing.cfg"))));
+    std::error_code error;
+    std::filesystem::create_hard_link(QFileInfo(path).filesystemFilePath(),
+                                      QFileInfo(second).filesystemFilePath(), error);
+    if (error)
+        GTEST_SKIP() << "no hard links here: " << error.message();
+    EXPECT_TRUE(disk.isSameFile(file, second));
 }
 
 TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)

@@ -291,20 +291,30 @@ TEST_F(SingleCopy, AKilledCopyKeepsNobodyOut)
 }
 
 // The editor's cache folder may be made by other tools, with their own mode
-// and contents; the claim keeps a folder of its own inside it.
+// and contents; the claim keeps a folder of its own inside it, which may be
+// open to others' reading (as "mkdir -p" with a umask of 022 makes it) but
+// not to their writing (FolderOpenToEveryone below).
 TEST_F(SingleCopy, ACacheFolderMadeByAnotherToolStillHoldsTheClaim)
 {
-    const QString cache = home(QStringLiteral(".cache/cfg-editor"));
-    ASSERT_TRUE(QDir().mkpath(cache + QStringLiteral("/qt-build")));
-    ASSERT_EQ(::chmod(QFile::encodeName(cache).constData(), 0755), 0);
+    for (const bool claimFolderMadeReadable : { false, true }) {
+        SCOPED_TRACE(claimFolderMadeReadable ? "claim folder 0755" : "no claim folder yet");
+        const QString cache = home(QStringLiteral(".cache/cfg-editor"));
+        ASSERT_TRUE(QDir().mkpath(cache + QStringLiteral("/qt-build")));
+        ASSERT_EQ(::chmod(QFile::encodeName(cache).constData(), 0755), 0);
+        if (claimFolderMadeReadable) {
+            ASSERT_TRUE(QDir().mkpath(home(ClaimFolder)));
+            ASSERT_EQ(::chmod(QFile::encodeName(home(ClaimFolder)).constData(), 0755), 0);
+        }
 
-    const auto first = start();
-    EXPECT_EQ(first->claim(), Claimed);
-    const auto second = start();
-    EXPECT_EQ(second->claim(), Held);
-    EXPECT_EQ(second->dismissWarning(), Told);
-    EXPECT_EQ(first->dismissWarning(), GoesOn);
-    EXPECT_EQ(modeOf(cache), 0755u);
+        const auto first = start();
+        EXPECT_EQ(first->claim(), Claimed);
+        const auto second = start();
+        EXPECT_EQ(second->claim(), Held);
+        EXPECT_EQ(second->dismissWarning(), Told);
+        EXPECT_EQ(first->dismissWarning(), GoesOn);
+        EXPECT_EQ(modeOf(cache), 0755u);
+        EXPECT_EQ(modeOf(home(ClaimFolder)), claimFolderMadeReadable ? 0755u : 0700u);
+    }
 }
 
 // Another user (or something else) has put a thing of theirs where the

@@ -1,11 +1,10 @@
-#include "settings_file/cfg_disk_check.h"
+#include "settings_file/cfg_disk_reference.h"
 
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_texts.h"
 
 #include <QFileDevice>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -21,21 +20,8 @@ CfgError readError(const QString &path, const QString &reason)
 
 } // namespace
 
-CfgFileStamp StampCfgFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return {};
-    return { true, info.size(), info.lastModified() };
-}
-
-CfgFileStamp StampCfgFile(const QFileDevice &file)
-{
-    return { true, file.size(), file.fileTime(QFileDevice::FileModificationTime) };
-}
-
-CfgDiskReference::CfgDiskReference(const CfgFileStamp &stamp, const CfgImage &image)
-    : stamp_(stamp), fieldBytes_(image.bytes().left(CfgFieldsEnd()))
+CfgDiskReference::CfgDiskReference(const CfgImage &image)
+    : fieldBytes_(image.bytes().left(CfgFieldsEnd()))
 { }
 
 bool CfgDiskReference::sameAsRead(const QByteArray &chunk, qint64 at, const QByteArray &image) const
@@ -55,10 +41,7 @@ bool CfgDiskReference::sameAsRead(const QByteArray &chunk, qint64 at, const QByt
 bool CfgDiskReference::unchanged(QFileDevice &file, const QString &path,
                                  const CfgImage &image) const
 {
-    const CfgFileStamp now = StampCfgFile(file);
-    if (now == stamp_)
-        return true;
-    if (now.size != image.length())
+    if (file.size() != image.length())
         return false;
 
     if (!file.seek(0))
