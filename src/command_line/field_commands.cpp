@@ -56,20 +56,9 @@ CommandLineError badArgument(const QString &message)
 CfgFile openFile(const QString &path)
 {
     CfgFile file;
-    const CfgOpenOutcome outcome = OpenCfgFile(file, path);
-    switch (outcome.kind) {
-    case CfgOpenOutcome::Accepted:
-        return file;
-    case CfgOpenOutcome::CannotRead:
-        throw fileProblem(Say(CommandTexts::CannotRead).arg(oneLine(outcome.reason)));
-    case CfgOpenOutcome::TooShort:
-    case CfgOpenOutcome::FieldsBeyondEnd:
-        throw fileProblem(Say(CommandTexts::TooShort).arg(path).arg(CfgFieldsEnd()));
-    case CfgOpenOutcome::BadSwitchByte:
-        throw fileProblem(
-                Say(CommandTexts::BadSwitchByte).arg(path).arg(outcome.offset).arg(outcome.value));
-    }
-    throw fileProblem(path);
+    if (const std::optional<CfgRefusal> refused = OpenCfgFile(file, path))
+        throw fileProblem(oneLine(CfgRefusalText(*refused, CurrentMessageLanguage())));
+    return file;
 }
 
 // The values that the command line gives, by row: what the window's control

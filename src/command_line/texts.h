@@ -30,13 +30,6 @@ inline constexpr Message NotANumber {
 };
 inline constexpr Message CannotStore { "--set %1：这个值无法保存：%2",
                                        "--set %1: the value cannot be stored: %2" };
-inline constexpr Message CannotRead { "无法读取文件：%1", "cannot read the file: %1" };
-inline constexpr Message TooShort { "%1：文件太短，不是设置文件（字段需要 %2 个字节）",
-                                    "%1: too short for a settings file (the fields need %2 "
-                                    "bytes)" };
-inline constexpr Message BadSwitchByte { "%1：文件已损坏：第 %2 字节的开关值是 %3，不是 0、1 或 2",
-                                         "%1: damaged: the switch at byte %2 holds %3, not 0, 1 "
-                                         "or 2" };
 inline constexpr Message BackupFailed {
     "无法写入备份 %1：%2；什么也没有保存（--no-backup 可以不备份直接保存）",
     "cannot write the backup %1: %2; nothing was saved (--no-backup saves without one)"

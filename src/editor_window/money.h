@@ -156,6 +156,9 @@ private:
     void showLoadedFile();
     // What the save asks the player while it holds the file.
     CfgSaveQuestions saveQuestions();
+    // While another save holds the file: the window answers, Save disabled.
+    void waitForAnotherSave();
+    void endWaitForAnotherSave();
     // Tells the player how a save that did not go through ended.
     void tellNotSaved(const CfgSaveOutcome &outcome);
 
@@ -177,6 +180,7 @@ private:
     std::vector<std::pair<int, QWidget *>> tabOrder_;
     Controls ui_;
     bool shownOnce_ = false;
+    bool waitingForAnotherSave_ = false;
     // The files (as full paths) already backed up by a save in this run, and
     // not restored since.
     QSet<QString> backedUp_;

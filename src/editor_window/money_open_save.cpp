@@ -3,11 +3,13 @@
 #include "editor_window/controls.h"
 #include "editor_window/texts.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 
 #include <optional>
@@ -70,24 +72,12 @@ QString Money::fileTheGameReads(const QString &chosen)
 
 bool Money::acceptCfgFile(const QString &chosen)
 {
-    const CfgOpenOutcome outcome = OpenCfgFile(loaded_, chosen);
-    switch (outcome.kind) {
-    case CfgOpenOutcome::Accepted:
-        return true;
-    case CfgOpenOutcome::CannotRead:
-        platform_.MsgBox(text(Texts::CannotRead).arg(outcome.reason), MsgBoxStyle::OkOnly,
+    const std::optional<CfgRefusal> refused = OpenCfgFile(loaded_, chosen);
+    if (refused) {
+        platform_.MsgBox(CfgRefusalText(*refused, MessageLanguage::Chinese), MsgBoxStyle::OkOnly,
                          text(Texts::RefusedTitle));
-        return false;
-    case CfgOpenOutcome::TooShort:
-    case CfgOpenOutcome::FieldsBeyondEnd: // as unusable as a short file
-        platform_.MsgBox(text(Texts::TooShort), MsgBoxStyle::OkOnly, text(Texts::RefusedTitle));
-        return false;
-    case CfgOpenOutcome::BadSwitchByte:
-        platform_.MsgBox(text(Texts::BadSwitchByte).arg(outcome.offset).arg(outcome.value),
-                         MsgBoxStyle::OkOnly, text(Texts::RefusedTitle));
-        return false;
     }
-    return false;
+    return !refused;
 }
 
 void Money::showLoadedFile()
@@ -118,6 +108,7 @@ void Money::save()
     const CfgSaveOutcome outcome
             = SaveCfgFile(loaded_, edits, firstSave ? CfgBackup::First : CfgBackup::Skip,
                           saveQuestions(), platform_.Disk());
+    endWaitForAnotherSave();
     if (outcome.backupDone)
         backedUp_.insert(CfgPath());
     if (outcome.kind != CfgSaveOutcome::Saved) {
@@ -142,7 +133,30 @@ CfgSaveQuestions Money::saveQuestions()
                                     MsgBoxStyle::YesNoWarning, text(Texts::BackupFailedTitle))
                     == MsgBoxAnswer::Yes;
         },
+        [this] { waitForAnotherSave(); },
     };
+}
+
+void Money::waitForAnotherSave()
+{
+    // The window goes on painting and answering while another program's
+    // save holds the file, but takes no clicks or keys: the save that waits
+    // is still the handler running.
+    if (!waitingForAnotherSave_) {
+        waitingForAnotherSave_ = true;
+        ui_.save->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Money::endWaitForAnotherSave()
+{
+    if (!waitingForAnotherSave_)
+        return;
+    waitingForAnotherSave_ = false;
+    ui_.save->setEnabled(true);
+    QApplication::restoreOverrideCursor();
 }
 
 void Money::tellNotSaved(const CfgSaveOutcome &outcome)

@@ -47,7 +47,9 @@ void Money::restoreBackup()
         != MsgBoxAnswer::Yes) {
         return;
     }
-    const CfgSaveOutcome outcome = RestoreCfgBackup(loaded_, platform_.Disk());
+    const CfgSaveOutcome outcome
+            = RestoreCfgBackup(loaded_, platform_.Disk(), [this] { waitForAnotherSave(); });
+    endWaitForAnotherSave();
     if (outcome.kind != CfgSaveOutcome::Saved) {
         platform_.MsgBox(text(Texts::NotRestored).arg(outcome.reason), MsgBoxStyle::OkOnly,
                          text(Texts::RestoreTitle));

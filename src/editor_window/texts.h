@@ -23,9 +23,6 @@ inline constexpr char DialogFilter[] = "cfg文件(*.cfg)|*.cfg";
 
 // A file that cannot be opened, and why.
 inline constexpr char RefusedTitle[] = "程序终止";
-inline constexpr char TooShort[] = "文件长度太小！";
-inline constexpr char BadSwitchByte[] = "文件第 %1 字节的开关值是 %2，只能是 0、1 或 2！";
-inline constexpr char CannotRead[] = "无法读取文件！\n%1";
 
 // A save that does not go through.
 inline constexpr char SaveFailedTitle[] = "保存失败";

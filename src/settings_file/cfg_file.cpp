@@ -19,31 +19,58 @@ QString CfgFullPath(const QString &chosen)
     return QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
 }
 
-CfgOpenOutcome OpenCfgFile(CfgFile &file, const QString &chosen)
+namespace {
+
+// The file at path as the window would show it: its image, or why not.
+std::variant<CfgImage, CfgRefusal> readShowable(const QString &path)
 {
-    const QString path = CfgFullPath(chosen);
     CfgImage image;
     QString imagePath;
     try {
         if (LoadCfgFile(image, imagePath, path) == LoadResult::TooShort)
-            return { CfgOpenOutcome::TooShort };
+            return CfgRefusal { CfgRefusal::TooShort };
     } catch (const CfgError &error) {
         if (error.kind() != CfgErrorKind::FileError)
             throw;
-        return { CfgOpenOutcome::CannotRead, -1, 0, error.detail() };
+        return CfgRefusal { CfgRefusal::CannotRead, error.detail() };
     }
     const CfgFieldsCheck check = CheckCfgFields(image);
     switch (check.kind) {
     case CfgFieldsCheck::Showable:
         break;
-    case CfgFieldsCheck::FieldsBeyondEnd:
-        return { CfgOpenOutcome::FieldsBeyondEnd, check.offset };
+    case CfgFieldsCheck::FieldsBeyondEnd: // as unusable as a short file
+        return CfgRefusal { CfgRefusal::TooShort };
     case CfgFieldsCheck::BadSwitchByte:
-        return { CfgOpenOutcome::BadSwitchByte, check.offset, check.value };
+        return CfgRefusal { CfgRefusal::BadSwitchByte, {}, check.offset, check.value };
     }
+    return image;
+}
+
+} // namespace
+
+QString CfgRefusalText(const CfgRefusal &refusal, MessageLanguage language)
+{
+    switch (refusal.kind) {
+    case CfgRefusal::CannotRead:
+        return FileTexts::RefusedCannotRead.in(language).arg(refusal.detail);
+    case CfgRefusal::TooShort:
+        return FileTexts::RefusedTooShort.in(language);
+    case CfgRefusal::BadSwitchByte:
+        break;
+    }
+    return FileTexts::RefusedBadSwitchByte.in(language).arg(refusal.offset).arg(refusal.value);
+}
+
+std::optional<CfgRefusal> OpenCfgFile(CfgFile &file, const QString &chosen)
+{
+    const QString path = CfgFullPath(chosen);
+    std::variant<CfgImage, CfgRefusal> read = readShowable(path);
+    if (const auto *refused = std::get_if<CfgRefusal>(&read))
+        return *refused;
+    CfgImage image = std::get<CfgImage>(std::move(read));
     CfgDiskReference onDisk(image);
-    file = CfgFile { std::move(image), std::move(imagePath), std::move(onDisk) };
-    return { CfgOpenOutcome::Accepted };
+    file = CfgFile { std::move(image), path, std::move(onDisk) };
+    return std::nullopt;
 }
 
 namespace {
@@ -240,8 +267,7 @@ CfgSaveOutcome noUsableBackup(const QString &reason)
 }
 
 // The backup as a restore can use it, or why it cannot: it must be a regular
-// file itself (not a link to one), one that can be read, and one the window
-// could show.
+// file itself (not a link to one), and one the window could show.
 std::variant<CfgImage, CfgSaveOutcome> usableBackup(const QString &backupPath)
 {
     const QFileInfo backup(backupPath);
@@ -249,28 +275,13 @@ std::variant<CfgImage, CfgSaveOutcome> usableBackup(const QString &backupPath)
         return noUsableBackup(Say(FileTexts::NoBackupToRestore).arg(backupPath));
     if (backup.isSymLink() || !backup.isFile())
         return noUsableBackup(Say(FileTexts::BackupNotRegular).arg(backupPath));
-    CfgImage image;
-    try {
-        image = ReadCfgFile(backupPath);
-    } catch (const CfgError &error) {
-        if (error.kind() != CfgErrorKind::FileError)
-            throw;
-        return noUsableBackup(Say(FileTexts::BackupUnreadable).arg(backupPath, error.detail()));
+    std::variant<CfgImage, CfgRefusal> read = readShowable(backupPath);
+    if (const auto *refused = std::get_if<CfgRefusal>(&read)) {
+        return noUsableBackup(
+                Say(FileTexts::BackupNotUsable)
+                        .arg(backupPath, CfgRefusalText(*refused, CurrentMessageLanguage())));
     }
-    const CfgFieldsCheck check = CheckCfgFields(image);
-    switch (check.kind) {
-    case CfgFieldsCheck::Showable:
-        return image;
-    case CfgFieldsCheck::FieldsBeyondEnd:
-        return noUsableBackup(Say(FileTexts::BackupTooShort)
-                                      .arg(backupPath)
-                                      .arg(image.length())
-                                      .arg(CfgFieldsEnd()));
-    case CfgFieldsCheck::BadSwitchByte:
-        break;
-    }
-    return noUsableBackup(
-            Say(FileTexts::BackupDamaged).arg(backupPath).arg(check.offset).arg(check.value));
+    return std::get<CfgImage>(std::move(read));
 }
 
 CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk, const std::function<void()> &whileWaiting)

@@ -6,9 +6,12 @@
 #include "settings_file/cfg_locked_file.h"
 #include "settings_file/disk_calls.h"
 
+#include "settings_file/cfg_texts.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // A settings file as the editor holds it: its image, its full path, and what
 // the file held on disk when the editor last read or wrote it. Only an
@@ -26,27 +29,29 @@ struct CfgFile
 // a file dropped on the window, the command line) comes through here once.
 QString CfgFullPath(const QString &chosen);
 
-// What opening a file gives: the file, accepted, or why it cannot be shown
-// in full.
-struct CfgOpenOutcome
+// Why a file cannot be shown in the window, however it came to be read: the
+// one refusal of an open (by the window or the command line) and of a
+// restore's backup.
+struct CfgRefusal
 {
     enum Kind {
-        Accepted,
-        CannotRead, // reason says why (a file error)
-        TooShort, // fewer than MinCfgLength bytes
-        FieldsBeyondEnd, // offset is the file's length
+        CannotRead, // detail is the file error: the path and why
+        TooShort, // fewer than MinCfgLength bytes, or too few for the fields
         BadSwitchByte, // offset is the switch byte's, value what it holds
     };
     Kind kind;
+    QString detail = {};
     qint32 offset = -1;
     int value = 0;
-    QString reason = {};
 };
+
+// What a refusal says to the player.
+QString CfgRefusalText(const CfgRefusal &refusal, MessageLanguage language);
 
 // Reads the chosen file whole. Only when every field can be shown does it
 // replace file, whose path is then CfgFullPath(chosen); otherwise file keeps
-// what it held.
-CfgOpenOutcome OpenCfgFile(CfgFile &file, const QString &chosen);
+// what it held and the refusal says why.
+std::optional<CfgRefusal> OpenCfgFile(CfgFile &file, const QString &chosen);
 
 // What a save asks while it holds the file, for the caller to decide.
 struct CfgSaveQuestions

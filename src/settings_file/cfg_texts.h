@@ -35,6 +35,16 @@ QString Say(const Message &message);
 // The file layer's messages, each defined once.
 namespace FileTexts {
 
+// Why a file cannot be shown; the window's box shows the Chinese text as it
+// always has.
+inline constexpr Message RefusedCannotRead { "无法读取文件！\n%1", "cannot read the file: %1" };
+inline constexpr Message RefusedTooShort { "文件长度太小！",
+                                           "the file is too short for a settings file" };
+inline constexpr Message RefusedBadSwitchByte {
+    "文件第 %1 字节的开关值是 %2，只能是 0、1 或 2！",
+    "the switch at byte %1 holds %2, and a switch can only be 0, 1 or 2"
+};
+
 inline constexpr Message NoSuchFile { "文件不存在。", "there is no such file" };
 inline constexpr Message Folder { "这是一个文件夹，不是文件。", "this is a folder, not a file" };
 inline constexpr Message NotRegular {
@@ -102,18 +112,34 @@ inline constexpr Message BackupNotRegular {
     "the backup %1 is not a regular file (but a folder, a link or the like), so it cannot be "
     "restored"
 };
-inline constexpr Message BackupUnreadable { "无法读取备份 %1：%2",
-                                            "cannot read the backup %1: %2" };
-inline constexpr Message BackupTooShort {
-    "备份 %1 只有 %2 个字节，放不下编辑器的数值（需要 %3 个字节），不能用来恢复。",
-    "the backup %1 has only %2 bytes, too short for the fields (they need %3), so it cannot be "
-    "restored"
-};
-inline constexpr Message BackupDamaged {
-    "备份 %1 已损坏：第 %2 字节的开关值是 %3，不能用来恢复。",
-    "the backup %1 is damaged: the switch at byte %2 holds %3, so it cannot be restored"
-};
+inline constexpr Message BackupNotUsable { "备份 %1 不能用来恢复：%2",
+                                           "the backup %1 cannot be restored: %2" };
 inline constexpr Message NoByte { "文件只有 %1 个字节，没有第 %2 字节。",
                                   "the file has only %1 bytes, so there is no byte %2" };
 
 } // namespace FileTexts
+
+// The codec's reasons for a value that cannot be stored.
+namespace CodecTexts {
+
+inline constexpr Message OutOfRange { "%1 超出了 -2147483648 到 2147483647 的范围。",
+                                      "%1 lies outside -2147483648 to 2147483647" };
+inline constexpr Message NegativeByte { "负数 %1 无法存成字节（只有 16777216 的倍数可以）。",
+                                        "the negative number %1 cannot be stored as bytes (only "
+                                        "multiples of 16777216 can)" };
+inline constexpr Message NotANumber { "不是一个数。", "not a number" };
+
+} // namespace CodecTexts
+
+// The standing names of the run-time errors, as the error report shows them.
+namespace ErrorTexts {
+
+inline constexpr Message RunTimeError { "运行时错误 '%1'：%2", "run-time error '%1': %2" };
+inline constexpr Message Overflow { "溢出", "overflow" };
+inline constexpr Message SubscriptOutOfRange { "下标越界", "subscript out of range" };
+inline constexpr Message InvalidPropertyValue { "无效的属性值", "invalid property value" };
+inline constexpr Message MissingArrayElement { "控件数组元素不存在",
+                                               "control array element does not exist" };
+inline constexpr Message FileError { "文件读写错误", "file error" };
+
+} // namespace ErrorTexts

@@ -462,7 +462,7 @@ const CommandRun CommandRuns[] = {
       sampleCfg(),
       1,
       "",
-      "has only 56 bytes",
+      "cannot be restored: the file is too short",
       sampleCfg(),
       sampleCfg(56),
       [](const QString &file) { writeFile(file + ".bak", sampleCfg(56)); } },
@@ -626,8 +626,8 @@ TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
     } cases[] = {
         { "C.UTF-8", "cannot read the file: %1: this is a folder, not a file", false },
         { "en_GB.UTF-8", "cannot read the file: %1: this is a folder, not a file", false },
-        { "zh_CN.UTF-8", "无法读取文件：%1: 这是一个文件夹，不是文件。", true },
-        { "zh_TW.UTF-8", "无法读取文件：%1: 这是一个文件夹，不是文件。", true },
+        { "zh_CN.UTF-8", "无法读取文件！: %1: 这是一个文件夹，不是文件。", true },
+        { "zh_TW.UTF-8", "无法读取文件！: %1: 这是一个文件夹，不是文件。", true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale);

@@ -85,6 +85,10 @@ Ended runEditorWithFault(const QString &injection, const QStringList &arguments)
 // Why strace cannot inject faults here; nothing when it can.
 std::optional<std::string> whyNoInjection()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' runtime checks its own writes and stops under ptrace.
+    return "the program is built with the sanitizers, which do not run under strace";
+#endif
     if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
         return "strace is not installed (scripts/setup installs it)";
     QProcess probe;

@@ -81,8 +81,8 @@ TEST_P(Paths, AMissingFileIsToldWithItsPathWhole)
     ASSERT_TRUE(QFile::remove(path));
     Editor editor;
     EXPECT_FALSE(editor.start(path));
-    const QString expected
-            = QString::fromUtf8(Texts::CannotRead).arg(path + QStringLiteral("\n文件不存在。"));
+    const QString expected = FileTexts::RefusedCannotRead.in(MessageLanguage::Chinese)
+                                     .arg(path + QStringLiteral("\n文件不存在。"));
     EXPECT_EQ(editor.platform.boxPrompts().value(1), expected);
 }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -233,4 +235,32 @@ TEST(ChangedOnDisk, WhatASaveWroteIsWhatTheNextSaveComparesWith)
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(questions(editor).size(), 2u);
     EXPECT_EQ(TempFiles::read(path), theirs);
+}
+
+// While another program's save holds the file, the window goes on answering
+// (its timers run, it repaints) with Save disabled; once the other save lets
+// go, the save goes through as ever.
+TEST(SaveWait, TheWindowAnswersWhileAnotherSaveHoldsTheFile)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", withMusic(42));
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    QFile other(path);
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    DiskCalls &disk = static_cast<Platform &>(editor.platform).Disk();
+    ASSERT_EQ(disk.tryLockForSaving(other), DiskCalls::LockAttempt::Locked);
+
+    bool saveDisabledMeanwhile = false;
+    QTimer::singleShot(300, [&] {
+        saveDisabledMeanwhile
+                = !editor.window.findChild<QPushButton *>(QStringLiteral("Command2"))->isEnabled();
+        disk.unlock(other);
+    });
+    editor.text("Text9").setText(QStringLiteral("80"));
+    EXPECT_TRUE(editor.save());
+    EXPECT_TRUE(saveDisabledMeanwhile);
+    EXPECT_TRUE(editor.window.findChild<QPushButton *>(QStringLiteral("Command2"))->isEnabled());
+    EXPECT_EQ(editor.status(), Saved);
+    EXPECT_EQ(TempFiles::read(path), withMusic(80));
 }

@@ -91,7 +91,7 @@ struct OpenFile
     QString path = files.write("game.cfg", bytes);
     CfgFile file;
 
-    OpenFile() { EXPECT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted); }
+    OpenFile() { EXPECT_FALSE(OpenCfgFile(file, path)); }
 };
 
 } // namespace
@@ -222,7 +222,7 @@ TEST(Save, OnlyTheFieldsGivenAreWrittenOverAnotherSavesChange)
 {
     OpenFile opened;
     CfgFile second;
-    ASSERT_EQ(OpenCfgFile(second, opened.path).kind, CfgOpenOutcome::Accepted);
+    ASSERT_FALSE(OpenCfgFile(second, opened.path));
     Saver saver;
     ASSERT_EQ(saver.save(opened.file, musicAt80()).kind, CfgSaveOutcome::Saved);
 
@@ -260,7 +260,7 @@ TEST(Save, AFileThatCannotBeWrittenIsAFailureThatWritesNothing)
                 = QDir::toNativeSeparators(files.write("game/game.cfg", patternedCfg(60)));
         files.write("game/game.cfg.bak", "an older backup");
         CfgFile file;
-        ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+        ASSERT_FALSE(OpenCfgFile(file, path));
         c.fault(files, path);
         Saver saver;
         const CfgSaveOutcome outcome = saver.save(file, musicAt80(), CfgBackup::First);
@@ -441,7 +441,7 @@ TEST(Save, TheBackupReplacesAnOlderOneOnlyOnceItIsWholeAndFlushed)
     const QByteArray older("an older backup");
     files.write("game.cfg.bak", older);
     CfgFile file;
-    ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+    ASSERT_FALSE(OpenCfgFile(file, path));
 
     Saver failing;
     failing.disk.flushFailure = QStringLiteral("Input/output error");
@@ -594,7 +594,7 @@ TEST(Restore, ABackupItCannotUseIsRefusedAndNothingIsWritten)
               ASSERT_TRUE(file.open(QIODevice::WriteOnly));
               file.write(patternedCfg(56));
           },
-          "只有 56 个字节" },
+          "不能用来恢复：文件长度太小！" },
         { "Damaged",
           [](const TempFiles &, const QString &backup) {
               QFile file(backup);
