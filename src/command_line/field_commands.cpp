@@ -190,14 +190,12 @@ QString FieldTable()
     QTextStream out(&table);
     for (const CfgField &field : CfgFields) {
         const QString kind = field.kind == FieldKind::Check
-                ? QStringLiteral("switch: 0 off, 1 on, 2 grayed")
-                : QStringLiteral("number, %1 byte%2")
-                          .arg(field.width)
-                          .arg(field.width > 1 ? "s" : "");
-        out << QStringLiteral("  %1  %2 (byte %3)\n")
-                        .arg(QString::fromLatin1(field.name), -18)
-                        .arg(kind)
-                        .arg(field.offset);
+                ? Say(CommandTexts::SwitchField)
+                : Say(field.width > 1 ? CommandTexts::NumberFieldOfBytes
+                                      : CommandTexts::NumberFieldOfAByte)
+                          .arg(field.width);
+        out << QStringLiteral("  %1  ").arg(QString::fromLatin1(field.name), -18)
+            << Say(CommandTexts::FieldRow).arg(kind).arg(field.offset) << '\n';
     }
     return table;
 }

@@ -46,6 +46,8 @@ inline constexpr Message RefusedBadSwitchByte {
 };
 
 inline constexpr Message NoSuchFile { "文件不存在。", "there is no such file" };
+inline constexpr Message LinkLoop { "这是一圈互相指向的符号链接，找不到文件。",
+                                    "this is a loop of symbolic links that lead to no file" };
 inline constexpr Message Folder { "这是一个文件夹，不是文件。", "this is a folder, not a file" };
 inline constexpr Message NotRegular {
     "这不是普通文件（而是管道、套接字、设备之类），无法读取。",

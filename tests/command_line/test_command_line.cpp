@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -487,6 +488,17 @@ const CommandRun CommandRuns[] = {
       {},
       {},
       true },
+    // A link that leads back to itself is told as such, not as a file that
+    // is missing.
+    { "PrintALinkLoop",
+      { "--print", File },
+      std::nullopt,
+      1,
+      "",
+      "a loop of symbolic links",
+      std::nullopt,
+      {},
+      [](const QString &file) { QFile::link(file, file); } },
     { "UnknownOptionWithoutADisplay",
       { "--bogus", File },
       sampleCfg(),
@@ -641,6 +653,31 @@ TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
                                             [](QChar ch) { return ch.unicode() >= 0x2E80; });
         EXPECT_EQ(anyChinese, c.chinese) << told.toStdString();
     }
+}
+
+// Chinese is written in the terminal's encoding, as the locale names it; the
+// help speaks the same language as the messages.
+TEST(CommandLineLanguage, ChineseInTheTerminalsEncodingAndInTheHelp)
+{
+    TempFiles files;
+    const QString folder = files.path("folder.cfg");
+    QDir().mkpath(folder);
+    QStringEncoder gb18030("GB18030");
+    if (!gb18030.isValid())
+        GTEST_SKIP() << "this Qt cannot write GB18030";
+    const Result result = runEditor({ QStringLiteral("--print"), folder }, false,
+                                    QStringLiteral("zh_CN.GB18030"));
+    EXPECT_EQ(result.status, 1);
+    const QByteArray expected
+            = gb18030.encode(QStringLiteral("无法读取文件！: %1: 这是一个文件夹，不是文件。")
+                                     .arg(QDir::toNativeSeparators(folder)));
+    EXPECT_TRUE(result.err.contains(expected)) << result.err.toStdString();
+
+    EXPECT_TRUE(QString::fromUtf8(runEditor({ QStringLiteral("--help") }, false,
+                                            QStringLiteral("zh_CN.UTF-8"))
+                                          .out)
+                        .contains(QStringLiteral("退出状态")));
+    EXPECT_TRUE(runEditor({ QStringLiteral("--help") }).out.contains("Exit status"));
 }
 
 // Two scripts that set different fields of one file at the same moment both
