@@ -5,6 +5,7 @@
 #include "settings_file/cfg_texts.h"
 
 #include <QFileDevice>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -20,9 +21,32 @@ CfgError readError(const QString &path, const QString &reason)
 
 } // namespace
 
-CfgDiskReference::CfgDiskReference(const CfgImage &image)
-    : fieldBytes_(image.bytes().left(CfgFieldsEnd()))
+CfgFileStamp StampCfgFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    return { true, info.size(), info.lastModified() };
+}
+
+CfgFileStamp StampCfgFile(const QFileDevice &file)
+{
+    return { true, file.size(), file.fileTime(QFileDevice::FileModificationTime) };
+}
+
+CfgDiskReference::CfgDiskReference(const CfgFileStamp &stamp, const CfgImage &image)
+    : stamp_(stamp), fieldBytes_(image.bytes().left(CfgFieldsEnd()))
 { }
+
+bool CfgDiskReference::fieldsAsRead(QFileDevice &file, const QString &path) const
+{
+    if (!file.seek(0))
+        throw readError(path, file.errorString());
+    const QByteArray head = file.read(fieldBytes_.size());
+    if (head.size() != fieldBytes_.size() && file.error() != QFileDevice::NoError)
+        throw readError(path, file.errorString());
+    return head == fieldBytes_;
+}
 
 bool CfgDiskReference::sameAsRead(const QByteArray &chunk, qint64 at, const QByteArray &image) const
 {
@@ -41,8 +65,10 @@ bool CfgDiskReference::sameAsRead(const QByteArray &chunk, qint64 at, const QByt
 bool CfgDiskReference::unchanged(QFileDevice &file, const QString &path,
                                  const CfgImage &image) const
 {
-    if (file.size() != image.length())
+    if (file.size() != image.length() || !fieldsAsRead(file, path))
         return false;
+    if (StampCfgFile(file) == stamp_)
+        return true;
 
     if (!file.seek(0))
         throw readError(path, file.errorString());

@@ -64,11 +64,13 @@ QString CfgRefusalText(const CfgRefusal &refusal, MessageLanguage language)
 std::optional<CfgRefusal> OpenCfgFile(CfgFile &file, const QString &chosen)
 {
     const QString path = CfgFullPath(chosen);
+    // Taken before the read, so that a change made while it reads shows.
+    const CfgFileStamp stamp = StampCfgFile(path);
     std::variant<CfgImage, CfgRefusal> read = readShowable(path);
     if (const auto *refused = std::get_if<CfgRefusal>(&read))
         return *refused;
     CfgImage image = std::get<CfgImage>(std::move(read));
-    CfgDiskReference onDisk(image);
+    CfgDiskReference onDisk(stamp, image);
     file = CfgFile { std::move(image), path, std::move(onDisk) };
     return std::nullopt;
 }
@@ -206,9 +208,9 @@ CfgSaveOutcome saveAnew(CfgFile &cfg, CfgLockedFile &held, const CfgFieldEdits &
                         DiskCalls &disk)
 {
     writeAnew(held.file(), cfg, edits, disk);
-    held.finish();
+    const CfgFileStamp written = held.finish();
     ApplyFieldEdits(cfg.CfgData, edits);
-    cfg.onDisk = CfgDiskReference(cfg.CfgData);
+    cfg.onDisk = CfgDiskReference(written, cfg.CfgData);
     return { CfgSaveOutcome::Saved, {}, {}, true };
 }
 
@@ -250,14 +252,14 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
     const qint32 begin = fieldsBegin();
     changeInPlace(file, path, begin, head.bytes().mid(begin), -1, before.mid(begin), -1, journal,
                   disk);
-    held.finish();
+    const CfgFileStamp written = held.finish();
 
     CfgImage &image = cfg.CfgData;
     if (reread)
         image = std::move(*reread);
     for (qint32 at = 0; at < head.length(); ++at)
         image.setByte(at, head.byte(at));
-    cfg.onDisk = CfgDiskReference(image);
+    cfg.onDisk = CfgDiskReference(written, image);
     return saved(journal);
 }
 
@@ -322,9 +324,9 @@ CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk, const std::function<void()
             file.remove();
         throw;
     }
-    held.finish();
+    const CfgFileStamp written = held.finish();
     cfg.CfgData = restored;
-    cfg.onDisk = CfgDiskReference(restored);
+    cfg.onDisk = CfgDiskReference(written, restored);
     return saved(journal);
 }
 

@@ -84,10 +84,12 @@ void CfgLockedFile::release()
     locked_ = false;
 }
 
-void CfgLockedFile::finish()
+CfgFileStamp CfgLockedFile::finish()
 {
+    const CfgFileStamp written = StampCfgFile(file_);
     release();
     file_.close();
     if (file_.error() != QFileDevice::NoError)
         throw CfgFileError(path_, Say(FileTexts::CloseFailed).arg(file_.errorString()));
+    return written;
 }

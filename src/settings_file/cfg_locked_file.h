@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings_file/cfg_disk_reference.h"
 #include "settings_file/cfg_error.h"
 #include "settings_file/disk_calls.h"
 
@@ -45,8 +46,9 @@ public:
     bool created() const { return created_; }
 
     // Lets go of the lock and closes the file once it is written and
-    // flushed; a close that fails is a file error.
-    void finish();
+    // flushed; a close that fails is a file error. The stamp of what was
+    // written, for the next save to compare with.
+    CfgFileStamp finish();
 
 private:
     void open();

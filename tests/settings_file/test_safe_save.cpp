@@ -512,8 +512,9 @@ TEST_P(DiskReference, TellsWhetherTheFileStillHoldsWhatWasRead)
     const ReferenceChange &c = GetParam();
     TempFiles files;
     const QString path = files.write("game.cfg", loadedBytes());
+    const CfgFileStamp stamp = StampCfgFile(path);
     CfgImage image(TempFiles::read(path));
-    const CfgDiskReference reference(image);
+    const CfgDiskReference reference(stamp, image);
     // The save's edits, already in the image: a changed field is not a
     // change on disk.
     image.setByte(36, 80);
@@ -528,13 +529,36 @@ TEST_P(DiskReference, TellsWhetherTheFileStillHoldsWhatWasRead)
 INSTANTIATE_TEST_SUITE_P(Changes, DiskReference, ::testing::ValuesIn(ReferenceChanges),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(DiskReference, AStampTakenBeforeTheReadCatchesAChangeDuringIt)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", loadedBytes());
+    const CfgFileStamp before = StampCfgFile(path);
+    EXPECT_TRUE(before.exists);
+    EXPECT_EQ(before.size, 300);
+    EXPECT_EQ(StampCfgFile(path), before);
+
+    // Another program writes between the stamp and the read: the image holds
+    // its bytes, so the file still holds what was read.
+    writtenByTheGame(path, withByte(loadedBytes(), 100, 1));
+    const CfgImage image(TempFiles::read(path));
+    const CfgDiskReference reference(before, image);
+    EXPECT_NE(StampCfgFile(path), before);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(StampCfgFile(file), StampCfgFile(path));
+    EXPECT_TRUE(reference.unchanged(file, path, image));
+
+    EXPECT_FALSE(StampCfgFile(files.path("missing.cfg")).exists);
+}
+
 TEST(DiskReference, ALargeFileIsComparedToItsLastByte)
 {
     TempFiles files;
     const QByteArray bytes = patternedCfg((3 << 20) + 5);
     const QString path = files.write("game.cfg", bytes);
     const CfgImage image(bytes);
-    const CfgDiskReference reference(image);
+    const CfgDiskReference reference(StampCfgFile(path), image);
 
     writtenByTheGame(path, bytes);
     {
