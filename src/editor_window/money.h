@@ -122,9 +122,14 @@ private:
             CheckBox *check = nullptr;
         };
         std::array<Field, CfgFields.size()> fields;
-        // The controls whose captions follow the language, in the caption
-        // table's order.
-        std::vector<QWidget *> captioned;
+        // The controls whose captions follow the language, with their
+        // captions, in the order the language switch sets them.
+        struct Captioned
+        {
+            QWidget *control = nullptr;
+            Message caption;
+        };
+        std::vector<Captioned> captioned;
     };
 
     static QString key(const char *name, int index);

@@ -9,18 +9,18 @@
 QString Money::timeLimitProblem() const
 {
     if (CfgData().length() <= TimeLimitMinutesOffset) {
-        return QStringLiteral("文件只有 %1 个字节，没有时间限制（第 %2 字节）。")
+        return QString::fromUtf8(Texts::NoTimeLimitMinutes)
                 .arg(CfgData().length())
                 .arg(TimeLimitMinutesOffset);
     }
     if (CfgData().length() <= TimeLimitOutcomeOffset) {
-        return QStringLiteral("文件只有 %1 个字节，没有时间限制的结果（第 %2 字节）。")
+        return QString::fromUtf8(Texts::NoTimeLimitOutcome)
                 .arg(CfgData().length())
                 .arg(TimeLimitOutcomeOffset);
     }
     const int outcome = CfgData().byte(TimeLimitOutcomeOffset);
     if (outcome >= qint16(ui_.outcomes.size())) {
-        return QStringLiteral("文件第 %1 字节是 %2，时间限制的结果只能是 0、1 或 2。")
+        return QString::fromUtf8(Texts::BadTimeLimitOutcome)
                 .arg(TimeLimitOutcomeOffset)
                 .arg(outcome);
     }

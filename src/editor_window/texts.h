@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program_name.h"
 #include "settings_file/cfg_texts.h"
 
 #include <QString>
@@ -9,6 +10,15 @@
 // both of its languages. The tables use the captions that also appear
 // here (the status line's warning) from this header too.
 namespace Texts {
+
+// The window's title: Chinese until English is chosen, and English from
+// then on (choosing Chinese again keeps it).
+inline constexpr Message WindowTitle { "分辨率及游戏设置编辑器-Steam版",
+                                       "Game Option - Orv Steam Version" };
+
+// The credit line at the window's foot, and what a screen reader calls it.
+inline constexpr auto CreditLine = Joined(ProgramName, " · 自由软件 · 修改前请备份");
+inline constexpr char CreditName[] = "说明";
 
 // The status line.
 inline constexpr char StatusWarning[] = "本程序会直接保存，请注意备份！";
@@ -62,9 +72,20 @@ inline constexpr char RestoreQuestion[]
           "文件现在的内容会成为新的备份，再恢复一次就能撤销。\n编辑器里没有保存的改动会丢掉。";
 inline constexpr char NotRestored[] = "没有恢复备份！\n%1";
 
-// The hidden time-limit group.
+// The hidden time-limit group, and why a file's time limit cannot be shown.
 inline constexpr char TimeLimitTitle[] = "时间限制";
 inline constexpr char NoTimeLimit[] = "无法显示时间限制：\n%1";
+inline constexpr char NoTimeLimitMinutes[] = "文件只有 %1 个字节，没有时间限制（第 %2 字节）。";
+inline constexpr char NoTimeLimitOutcome[]
+        = "文件只有 %1 个字节，没有时间限制的结果（第 %2 字节）。";
+inline constexpr char BadTimeLimitOutcome[]
+        = "文件第 %1 字节是 %2，时间限制的结果只能是 0、1 或 2。";
+
+// The errors of a handler that asks for a control the window lacks, or for
+// a value a control cannot take; the report of an unhandled error shows them.
+inline constexpr char NoSuchControl[] = "窗口上没有控件 %1。";
+inline constexpr char WrongKindOfControl[] = "控件 %1 不是这种控件。";
+inline constexpr char BadCheckValue[] = "复选框的值只能是 0、1 或 2，不能是 %1。";
 
 // The resolution menu beside the height: its button's name and tooltip, and
 // the item for each of the player's screens.

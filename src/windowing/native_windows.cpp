@@ -1,6 +1,9 @@
 #include "windowing/native_p.h"
 
+#include "program_name.h"
+
 #include <QFileDevice>
+#include <QString>
 #include <QtGlobal>
 #include <windows.h>
 
@@ -84,7 +87,8 @@ SingleCopyClaim System::claimSingleCopy()
     if (userName.empty())
         return SingleCopyClaim::Unavailable;
 
-    const std::wstring name = L"Local\\cfg-editor-" + userName;
+    const std::wstring name
+            = L"Local\\" + QString::fromUtf8(ProgramName).toStdWString() + L"-" + userName;
     SetLastError(ERROR_SUCCESS);
     HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
     const DWORD error = GetLastError();

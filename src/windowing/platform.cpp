@@ -1,12 +1,14 @@
 #include "windowing/platform.h"
 
+#include "program_name.h"
+
 #include "settings_file/cfg_error.h"
 
 #include <exception>
 
 QString Platform::AppTitle()
 {
-    return QStringLiteral("cfg-editor");
+    return QString::fromUtf8(ProgramName);
 }
 
 MsgBoxAnswer Platform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor_window/controls.h"
+#include "editor_window/field_rows.h"
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
 #include "support/printers.h"
@@ -51,7 +52,7 @@ struct Editor
     {
         QStringList shown;
         for (std::size_t row = 0; row < CfgFields.size(); ++row) {
-            const ControlRef &shownIn = FieldControls[row];
+            const ControlRef &shownIn = FieldRows[row].control;
             if (CfgFields[row].kind == FieldKind::Check)
                 shown << QString::number(window.checkBox(shownIn.name).Value());
             else
