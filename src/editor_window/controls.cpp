@@ -36,7 +36,7 @@ void TextBox::setTypingLimit(int maxLength)
     followLength();
 }
 
-void TextBox::setText_(const QString &text)
+void TextBox::setTextWhole(const QString &text)
 {
     if (typingLimit_ > 0)
         setMaxLength(std::max<int>(typingLimit_, int(text.size())));

@@ -170,6 +170,12 @@ void Money::connectHandlers()
     connect(&Timer2, &QTimer::timeout, this, [this] { handle(&Money::watchStash); });
 }
 
+void Money::watchStash()
+{
+    if (ui_.watched->Text() == QLatin1String("1"))
+        ui_.minimap->setValue(1);
+}
+
 void Money::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -198,5 +204,5 @@ void Money::showField(int row, const FieldValue &value)
     if (field.check)
         field.check->setValue(value.state);
     else
-        field.text->setText_(value.text);
+        field.text->setTextWhole(value.text);
 }

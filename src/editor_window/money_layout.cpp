@@ -55,7 +55,7 @@ QWidget *makeTextBox(const ControlRow &row, const QString &text, QWidget *parent
 {
     auto *box = new TextBox(parent);
     box->setTypingLimit(row.maxLength);
-    box->setText_(text);
+    box->setTextWhole(text);
     box->setAlignment(Qt::AlignVCenter | horizontalAlignment(row.flags));
     box->setTextMargins(TextBoxMargins());
     return box;

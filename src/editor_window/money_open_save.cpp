@@ -59,7 +59,7 @@ void Money::openChosenFile(const QString &chosen)
 QString Money::fileTheGameReads(const QString &chosen)
 {
     const QString path = CfgFullPath(chosen);
-    const std::optional<QString> copy = VirtualStoreCopy(path, platform_.Protected());
+    const std::optional<QString> copy = VirtualStoreCopy(path, platform_.AdminOnlyFolders());
     if (!copy || !QFileInfo(*copy).isFile())
         return chosen;
     const MsgBoxAnswer answer
@@ -155,7 +155,8 @@ void Money::tellNotSaved(const CfgSaveOutcome &outcome)
     case CfgSaveOutcome::NotWritable:
         // Under Program Files the lack of rights has a cause the player can
         // do something about.
-        if (const std::optional<QString> root = ProtectedRootOf(CfgPath(), platform_.Protected())) {
+        if (const std::optional<QString> root
+            = ProtectedRootOf(CfgPath(), platform_.AdminOnlyFolders())) {
             platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason)
                                      + text(Texts::ProtectedFolderHint).arg(*root),
                              MsgBoxStyle::OkOnly, text(Texts::SaveFailedTitle));

@@ -198,7 +198,7 @@ void UseParentConsole()
     // A program here always has the streams it was started with.
 }
 
-ProtectedFolders Protected()
+ProtectedFolders AdminOnlyFolders()
 {
     return {};
 }

@@ -184,7 +184,7 @@ DiskCalls &Disk()
     return disk;
 }
 
-ProtectedFolders Protected()
+ProtectedFolders AdminOnlyFolders()
 {
     ProtectedFolders folders;
     for (const char *name : { "ProgramFiles", "ProgramFiles(x86)", "ProgramW6432", "SystemRoot" }) {

@@ -55,7 +55,7 @@ public:
     // The folders that Windows protects from programs without
     // administrator rights, and the user's own application data; none on
     // other systems.
-    ProtectedFolders Protected() { return protectedFolders(); }
+    ProtectedFolders AdminOnlyFolders() { return adminOnlyFolders(); }
 
     // Shows the folder in the system's file manager.
     void OpenFolder(const QString &folder) { openFolder(folder); }
@@ -88,7 +88,7 @@ protected:
     virtual QString appPath() = 0;
     virtual DiskCalls &disk() = 0;
     virtual void openFolder(const QString &folder) = 0;
-    virtual ProtectedFolders protectedFolders() = 0;
+    virtual ProtectedFolders adminOnlyFolders() = 0;
 
     // Stops the event loop (if one runs) once the program has ended.
     virtual void Quit(int exitCode) = 0;

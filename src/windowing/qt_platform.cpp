@@ -116,9 +116,9 @@ DiskCalls &QtPlatform::disk()
     return Native::Disk();
 }
 
-ProtectedFolders QtPlatform::protectedFolders()
+ProtectedFolders QtPlatform::adminOnlyFolders()
 {
-    return Native::Protected();
+    return Native::AdminOnlyFolders();
 }
 
 void QtPlatform::openFolder(const QString &folder)

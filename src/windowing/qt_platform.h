@@ -27,7 +27,7 @@ protected:
     QString appPath() override;
     DiskCalls &disk() override;
     void openFolder(const QString &folder) override;
-    ProtectedFolders protectedFolders() override;
+    ProtectedFolders adminOnlyFolders() override;
     void Quit(int exitCode) override;
 
 private:

@@ -68,7 +68,7 @@ protected:
     QString appPath() override;
     DiskCalls &disk() override { return disk_; }
     void openFolder(const QString &folder) override;
-    ProtectedFolders protectedFolders() override { return windowsFolders; }
+    ProtectedFolders adminOnlyFolders() override { return windowsFolders; }
     void Quit(int exitCode) override;
 
 private:

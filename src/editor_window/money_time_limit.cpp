@@ -5,6 +5,9 @@
 
 #include <QLabel>
 
+// The handler of the hidden time-limit switch Check1, and what it reads of
+// the loaded file.
+
 // Why the time limit of the loaded file cannot be shown, or an empty text.
 QString Money::timeLimitProblem() const
 {
@@ -44,7 +47,7 @@ void Money::showTimeLimit()
             return;
         }
         const quint8 limit = CfgData().byte(TimeLimitMinutesOffset);
-        minutes.setText_(limit == 0 ? QStringLiteral("5") : QString::number(limit));
+        minutes.setTextWhole(limit == 0 ? QStringLiteral("5") : QString::number(limit));
         minutes.setEnabled(true);
         for (LoopIndex = 0; LoopIndex < qint16(ui_.outcomes.size()); ++LoopIndex) {
             ui_.outcomes[std::size_t(LoopIndex)]->setValue(true);
@@ -55,17 +58,11 @@ void Money::showTimeLimit()
         return;
     }
 
-    minutes.setText_(QString());
+    minutes.setTextWhole(QString());
     minutes.setEnabled(false);
     for (LoopIndex = 0; LoopIndex < qint16(ui_.outcomes.size()); ++LoopIndex) {
         ui_.outcomes[std::size_t(LoopIndex)]->setValue(false);
         ui_.outcomes[std::size_t(LoopIndex)]->setEnabled(false);
         minutesLabel.setEnabled(false);
     }
-}
-
-void Money::watchStash()
-{
-    if (ui_.watched->Text() == QLatin1String("1"))
-        ui_.minimap->setValue(1);
 }
