@@ -8,7 +8,42 @@
 #include "support/scripted_platform.h"
 #include "support/temp_files.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+#include <memory>
+
+// What a file manager's drag carries: the files' addresses, and the same as
+// text, which a text box would take for itself.
+inline std::unique_ptr<QMimeData> DragOf(const QList<QUrl> &urls)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls(urls);
+    QStringList names;
+    for (const QUrl &url : urls)
+        names << url.toString();
+    data->setText(names.join(QLatin1Char('\n')));
+    return data;
+}
+
+// Drags data over target and drops it there, as the platform delivers a
+// drag: the enter event finds the widget that takes the drop. False when
+// nothing takes it.
+inline bool DragAndDrop(QWidget &target, const QMimeData &data)
+{
+    const QPointF at(target.width() / 2.0, target.height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return true;
+}
 
 // The window on the scripted platform, started as main() starts it.
 struct Editor
@@ -32,6 +67,12 @@ struct Editor
     {
         platform.openAnswers.push_back(path);
         return RunHandler(platform, [this] { window.openAnotherFile(); });
+    }
+
+    // Drops the file onto the window, as a file manager does.
+    bool drop(const QString &path)
+    {
+        return DragAndDrop(window, *DragOf({ QUrl::fromLocalFile(path) }));
     }
 
     bool save()
