@@ -61,6 +61,13 @@ MessageLanguage Money::interfaceLanguage() const
     return ui_.english->Value() ? MessageLanguage::English : MessageLanguage::Chinese;
 }
 
+MsgBoxAnswer Money::tell(const BoxText &text, MsgBoxStyle style, const char *title)
+{
+    const bool english = interfaceLanguage() == MessageLanguage::English;
+    return platform_.MsgBox(text.chinese, style, title ? QString::fromUtf8(title) : QString(),
+                            english ? text.english : QString());
+}
+
 void Money::showChinese()
 {
     if (!ui_.chinese->Value())

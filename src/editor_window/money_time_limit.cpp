@@ -8,26 +8,19 @@
 // The handler of the hidden time-limit switch Check1, and what it reads of
 // the loaded file.
 
-// Why the time limit of the loaded file cannot be shown, or an empty text.
-QString Money::timeLimitProblem() const
+std::optional<BoxText> Money::timeLimitProblem() const
 {
-    if (CfgData().length() <= TimeLimitMinutesOffset) {
-        return QString::fromUtf8(Texts::NoTimeLimitMinutes)
-                .arg(CfgData().length())
-                .arg(TimeLimitMinutesOffset);
-    }
-    if (CfgData().length() <= TimeLimitOutcomeOffset) {
-        return QString::fromUtf8(Texts::NoTimeLimitOutcome)
-                .arg(CfgData().length())
-                .arg(TimeLimitOutcomeOffset);
-    }
+    const QString length = QString::number(CfgData().length());
+    if (CfgData().length() <= TimeLimitMinutesOffset)
+        return Said(Texts::NoTimeLimitMinutes, { length, QString::number(TimeLimitMinutesOffset) });
+    if (CfgData().length() <= TimeLimitOutcomeOffset)
+        return Said(Texts::NoTimeLimitOutcome, { length, QString::number(TimeLimitOutcomeOffset) });
     const int outcome = CfgData().byte(TimeLimitOutcomeOffset);
     if (outcome >= qint16(ui_.outcomes.size())) {
-        return QString::fromUtf8(Texts::BadTimeLimitOutcome)
-                .arg(TimeLimitOutcomeOffset)
-                .arg(outcome);
+        return Said(Texts::BadTimeLimitOutcome,
+                    { QString::number(TimeLimitOutcomeOffset), QString::number(outcome) });
     }
-    return {};
+    return std::nullopt;
 }
 
 void Money::showTimeLimit()
@@ -39,10 +32,9 @@ void Money::showTimeLimit()
     if (check1.Value() != 0) {
         // Everything is read before anything changes, so a file that lacks
         // the bytes leaves the group as it was.
-        const QString problem = timeLimitProblem();
-        if (!problem.isEmpty()) {
-            platform_.MsgBox(QString::fromUtf8(Texts::NoTimeLimit).arg(problem),
-                             MsgBoxStyle::OkOnly, QString::fromUtf8(Texts::TimeLimitTitle));
+        if (const std::optional<BoxText> problem = timeLimitProblem()) {
+            tell(SaidAbout(Texts::NoTimeLimit, *problem), MsgBoxStyle::OkOnly,
+                 Texts::TimeLimitTitle);
             check1.setValue(0);
             return;
         }

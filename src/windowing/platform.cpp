@@ -11,9 +11,11 @@ QString Platform::AppTitle()
     return QString::fromUtf8(ProgramName);
 }
 
-MsgBoxAnswer Platform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+MsgBoxAnswer Platform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title,
+                              const QString &informative)
 {
-    const MsgBoxAnswer answer = showMsgBox(prompt, style, title.isEmpty() ? AppTitle() : title);
+    const MsgBoxAnswer answer
+            = showMsgBox(prompt, informative, style, title.isEmpty() ? AppTitle() : title);
     leaveIfEnded();
     return answer;
 }

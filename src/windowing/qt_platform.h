@@ -18,7 +18,7 @@ public:
     static QString QtFilter(const QString &filter);
 
 protected:
-    MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style,
+    MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative, MsgBoxStyle style,
                             const QString &title) override;
     QString showOpenDialog(const QString &title, const QString &filter,
                            const QString &initDir) override;
