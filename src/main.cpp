@@ -2,6 +2,7 @@
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
 #include "editor_window/window_look.h"
+#include "program_name.h"
 #include "windowing/native.h"
 #include "windowing/qt_platform.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString fileToOpen = WindowFile(QApplication::arguments());
     QApplication::setFont(InterfaceFont());
-    QApplication::setApplicationName(QStringLiteral("cfg-editor"));
+    QApplication::setApplicationName(QString::fromUtf8(ProgramName));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));
 

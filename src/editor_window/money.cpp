@@ -2,7 +2,9 @@
 
 #include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
+#include "editor_window/field_rows.h"
 #include "editor_window/layout_places.h"
+#include "editor_window/texts.h"
 #include "settings_file/cfg_error.h"
 
 #include <QGroupBox>
@@ -40,7 +42,7 @@ QWidget &Money::control(const char *name, int index) const
     QWidget *found = controls_.value(key(name, index));
     if (!found) {
         throw CfgError(CfgErrorKind::MissingArrayElement,
-                       QStringLiteral("窗口上没有控件 %1。").arg(key(name, index)));
+                       QString::fromUtf8(Texts::NoSuchControl).arg(key(name, index)));
     }
     return *found;
 }
@@ -53,7 +55,7 @@ Kind &as(QWidget &widget)
     Kind *typed = qobject_cast<Kind *>(&widget);
     if (!typed) {
         throw CfgError(CfgErrorKind::InvalidPropertyValue,
-                       QStringLiteral("控件 %1 不是这种控件。").arg(widget.objectName()));
+                       QString::fromUtf8(Texts::WrongKindOfControl).arg(widget.objectName()));
     }
     return *typed;
 }
@@ -137,7 +139,7 @@ void Money::findControls()
     ui_.minimap = &checkBox("Check2");
     ui_.credit = &textBox("Text15");
     for (std::size_t row = 0; row < CfgFields.size(); ++row) {
-        const ControlRef &shownIn = FieldControls[row];
+        const ControlRef &shownIn = FieldRows[row].control;
         if (CfgFields[row].kind == FieldKind::Check)
             ui_.fields[row].check = &checkBox(shownIn.name, shownIn.index);
         else
@@ -168,6 +170,12 @@ void Money::connectHandlers()
     connect(&Timer2, &QTimer::timeout, this, [this] { handle(&Money::watchStash); });
 }
 
+void Money::watchStash()
+{
+    if (ui_.watched->Text() == QLatin1String("1"))
+        ui_.minimap->setValue(1);
+}
+
 void Money::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -196,5 +204,5 @@ void Money::showField(int row, const FieldValue &value)
     if (field.check)
         field.check->setValue(value.state);
     else
-        field.text->setText_(value.text);
+        field.text->setTextWhole(value.text);
 }

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ class CheckBox;
 class DropDownButton;
 class OptionButton;
 class TextBox;
+struct BoxText;
 
 // The editor's one window: every control, the two timers, the open-file
 // dialog, the loaded settings file, and the event handlers.
@@ -122,9 +124,14 @@ private:
             CheckBox *check = nullptr;
         };
         std::array<Field, CfgFields.size()> fields;
-        // The controls whose captions follow the language, in the caption
-        // table's order.
-        std::vector<QWidget *> captioned;
+        // The controls whose captions follow the language, with their
+        // captions, in the order the language switch sets them.
+        struct Captioned
+        {
+            QWidget *control = nullptr;
+            Message caption;
+        };
+        std::vector<Captioned> captioned;
     };
 
     static QString key(const char *name, int index);
@@ -143,6 +150,11 @@ private:
     void explainControls(MessageLanguage language);
     // The language the captions are in: English once it has been chosen.
     MessageLanguage interfaceLanguage() const;
+    // A message box: its prompt the Chinese text, whatever the language, and
+    // once English is chosen the English text below it. No title gives the
+    // application's.
+    MsgBoxAnswer tell(const BoxText &text, MsgBoxStyle style = MsgBoxStyle::OkOnly,
+                      const char *title = nullptr);
     void fillResolutionMenu(QMenu &menu);
 
     // Opens the chosen file if it can be shown in full; otherwise tells the
@@ -162,7 +174,8 @@ private:
     // Tells the player how a save that did not go through ended.
     void tellNotSaved(const CfgSaveOutcome &outcome);
 
-    QString timeLimitProblem() const;
+    // Why the loaded file's time limit cannot be shown; empty when it can.
+    std::optional<BoxText> timeLimitProblem() const;
 
     // The field controls, read and written in field-map order.
     FieldValue readField(int row) const;

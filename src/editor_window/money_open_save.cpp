@@ -14,25 +14,15 @@
 
 #include <optional>
 
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
-
 void Money::startUp(const QString &fileToOpen)
 {
-    platform_.MsgBox(text(Texts::StartWarning));
+    tell(Said(Texts::StartWarning));
     if (platform_.PrevInstance()) {
-        platform_.MsgBox(text(Texts::AlreadyRunning), MsgBoxStyle::OkInformation,
-                         text(Texts::AlreadyRunningTitle));
+        tell(Said(Texts::AlreadyRunning), MsgBoxStyle::OkInformation, Texts::AlreadyRunningTitle);
         platform_.End();
     }
-    CommonDialog1.DialogTitle = text(Texts::DialogTitle);
-    CommonDialog1.Filter = text(Texts::DialogFilter);
+    CommonDialog1.DialogTitle = QString::fromUtf8(Texts::DialogTitle);
+    CommonDialog1.Filter = QString::fromUtf8(Texts::DialogFilter);
     CommonDialog1.InitDir = platform_.AppPath();
     if (fileToOpen.isEmpty())
         openAnotherFile();
@@ -61,12 +51,11 @@ void Money::openChosenFile(const QString &chosen)
 QString Money::fileTheGameReads(const QString &chosen)
 {
     const QString path = CfgFullPath(chosen);
-    const std::optional<QString> copy = VirtualStoreCopy(path, platform_.Protected());
+    const std::optional<QString> copy = VirtualStoreCopy(path, platform_.AdminOnlyFolders());
     if (!copy || !QFileInfo(*copy).isFile())
         return chosen;
-    const MsgBoxAnswer answer
-            = platform_.MsgBox(text(Texts::VirtualStoreQuestion).arg(path, *copy),
-                               MsgBoxStyle::YesNoWarning, text(Texts::VirtualStoreTitle));
+    const MsgBoxAnswer answer = tell(Said(Texts::VirtualStoreQuestion, { path, *copy }),
+                                     MsgBoxStyle::YesNoWarning, Texts::VirtualStoreTitle);
     return answer == MsgBoxAnswer::Yes ? *copy : chosen;
 }
 
@@ -74,8 +63,9 @@ bool Money::acceptCfgFile(const QString &chosen)
 {
     const std::optional<CfgRefusal> refused = OpenCfgFile(loaded_, chosen);
     if (refused) {
-        platform_.MsgBox(CfgRefusalText(*refused, MessageLanguage::Chinese), MsgBoxStyle::OkOnly,
-                         text(Texts::RefusedTitle));
+        tell({ CfgRefusalText(*refused, MessageLanguage::Chinese),
+               CfgRefusalText(*refused, MessageLanguage::English) },
+             MsgBoxStyle::OkOnly, Texts::RefusedTitle);
     }
     return !refused;
 }
@@ -97,9 +87,14 @@ void Money::save()
     } catch (const FieldEncodeError &error) {
         restoreStatusLine(); // no "saved" from an earlier save stays on the status line
         const CfgField &field = CfgFields[std::size_t(error.row())];
-        platform_.MsgBox(text(Texts::CannotStore)
-                                 .arg(text(field.meaning), error.shownValue(), error.detail()),
-                         MsgBoxStyle::OkOnly, text(Texts::SaveFailedTitle));
+        // In English the field goes by its English name, as scripts know it.
+        const QStringList values { QString::fromUtf8(field.meaning), error.shownValue(),
+                                   error.detail() };
+        BoxText told = Said(Texts::CannotStore, values);
+        told.english
+                = Filled(Texts::CannotStore.in(MessageLanguage::English),
+                         { QString::fromUtf8(field.name), error.shownValue(), error.detail() });
+        tell(told, MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
         return;
     }
     // The file is backed up before the first save over it in a run; a later
@@ -115,7 +110,7 @@ void Money::save()
         tellNotSaved(outcome);
         return;
     }
-    setCaption(*ui_.status, text(Texts::Saved));
+    setCaption(*ui_.status, QString::fromUtf8(Texts::Saved));
     Timer1.start();
 }
 
@@ -124,13 +119,13 @@ CfgSaveQuestions Money::saveQuestions()
     // No is the safe answer to both: nothing is written, and every edit stays.
     return {
         [this] {
-            return platform_.MsgBox(text(Texts::ChangedOnDisk).arg(CfgPath()),
-                                    MsgBoxStyle::YesNoWarning, text(Texts::ChangedOnDiskTitle))
+            return tell(Said(Texts::ChangedOnDisk, { CfgPath() }), MsgBoxStyle::YesNoWarning,
+                        Texts::ChangedOnDiskTitle)
                     == MsgBoxAnswer::Yes;
         },
         [this](const QString &backupPath, const QString &reason) {
-            return platform_.MsgBox(text(Texts::BackupFailed).arg(backupPath, reason),
-                                    MsgBoxStyle::YesNoWarning, text(Texts::BackupFailedTitle))
+            return tell(Said(Texts::BackupFailed, { backupPath, reason }),
+                        MsgBoxStyle::YesNoWarning, Texts::BackupFailedTitle)
                     == MsgBoxAnswer::Yes;
         },
         [this] { waitForAnotherSave(); },
@@ -169,10 +164,11 @@ void Money::tellNotSaved(const CfgSaveOutcome &outcome)
     case CfgSaveOutcome::NotWritable:
         // Under Program Files the lack of rights has a cause the player can
         // do something about.
-        if (const std::optional<QString> root = ProtectedRootOf(CfgPath(), platform_.Protected())) {
-            platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason)
-                                     + text(Texts::ProtectedFolderHint).arg(*root),
-                             MsgBoxStyle::OkOnly, text(Texts::SaveFailedTitle));
+        if (const std::optional<QString> root
+            = ProtectedRootOf(CfgPath(), platform_.AdminOnlyFolders())) {
+            tell(Said(Texts::NotSaved, { outcome.reason })
+                         + Said(Texts::ProtectedFolderHint, { *root }),
+                 MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
             return;
         }
         break;
@@ -183,8 +179,7 @@ void Money::tellNotSaved(const CfgSaveOutcome &outcome)
     case CfgSaveOutcome::Saved:
         return;
     }
-    platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason), MsgBoxStyle::OkOnly,
-                     text(Texts::SaveFailedTitle));
+    tell(Said(Texts::NotSaved, { outcome.reason }), MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
 }
 
 namespace {
@@ -219,6 +214,6 @@ void Money::dropEvent(QDropEvent *event)
 
 void Money::restoreStatusLine()
 {
-    setCaption(*ui_.status, text(Texts::StatusWarning));
+    setCaption(*ui_.status, QString::fromUtf8(Texts::StatusWarning));
     Timer1.stop();
 }

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // When the backup was written, the same in both languages.
 QString writtenAt(const QFileInfo &backup)
 {
@@ -41,9 +36,9 @@ void Money::fillPathMenu(QMenu &menu)
 void Money::restoreBackup()
 {
     const QString backupPath = CfgBackupPath(CfgPath());
-    if (platform_.MsgBox(text(Texts::RestoreQuestion)
-                                 .arg(CfgPath(), backupPath, writtenAt(QFileInfo(backupPath))),
-                         MsgBoxStyle::YesNoWarning, text(Texts::RestoreTitle))
+    if (tell(Said(Texts::RestoreQuestion,
+                  { CfgPath(), backupPath, writtenAt(QFileInfo(backupPath)) }),
+             MsgBoxStyle::YesNoWarning, Texts::RestoreTitle)
         != MsgBoxAnswer::Yes) {
         return;
     }
@@ -51,8 +46,8 @@ void Money::restoreBackup()
             = RestoreCfgBackup(loaded_, platform_.Disk(), [this] { waitForAnotherSave(); });
     endWaitForAnotherSave();
     if (outcome.kind != CfgSaveOutcome::Saved) {
-        platform_.MsgBox(text(Texts::NotRestored).arg(outcome.reason), MsgBoxStyle::OkOnly,
-                         text(Texts::RestoreTitle));
+        tell(Said(Texts::NotRestored, { outcome.reason }), MsgBoxStyle::OkOnly,
+             Texts::RestoreTitle);
         return;
     }
     // The backup now holds the file from before the restore, and the next

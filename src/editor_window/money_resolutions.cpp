@@ -79,6 +79,6 @@ void Money::fillResolutionMenu(QMenu &menu)
 
 void Money::pickResolution(const QSize &size)
 {
-    ui_.width->setText_(QString::number(size.width()));
-    ui_.height->setText_(QString::number(size.height()));
+    ui_.width->setTextWhole(QString::number(size.width()));
+    ui_.height->setTextWhole(QString::number(size.height()));
 }

@@ -37,12 +37,12 @@ namespace FileTexts {
 
 // Why a file cannot be shown; the window's box shows the Chinese text as it
 // always has.
-inline constexpr Message RefusedCannotRead { "无法读取文件！\n%1", "cannot read the file: %1" };
+inline constexpr Message RefusedCannotRead { "无法读取文件！\n%1", "Cannot read the file: %1" };
 inline constexpr Message RefusedTooShort { "文件长度太小！",
-                                           "the file is too short for a settings file" };
+                                           "The file is too short for a settings file." };
 inline constexpr Message RefusedBadSwitchByte {
     "文件第 %1 字节的开关值是 %2，只能是 0、1 或 2！",
-    "the switch at byte %1 holds %2, and a switch can only be 0, 1 or 2"
+    "The switch at byte %1 of the file holds %2; it can only be 0, 1 or 2."
 };
 
 inline constexpr Message NoSuchFile { "文件不存在。", "there is no such file" };

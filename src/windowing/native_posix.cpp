@@ -1,5 +1,7 @@
 #include "windowing/native_p.h"
 
+#include "program_name.h"
+
 #include <QFile>
 #include <QFileDevice>
 #include <QtGlobal>
@@ -38,8 +40,10 @@ namespace {
 //
 // The claim has a folder to itself: the editor's cache folder may be shared
 // with other tools of the project and made by them with any mode.
+constexpr auto CacheFolder = Joined("/.cache/", ProgramName);
+constexpr auto SingleCopyFolder = Joined(CacheFolder, "/single-copy");
 constexpr const char *ClaimFolderPath[]
-        = { "/.cache", "/.cache/cfg-editor", "/.cache/cfg-editor/single-copy" };
+        = { "/.cache", CacheFolder.data(), SingleCopyFolder.data() };
 constexpr char ClaimFile[] = "lock";
 
 // Open for the life of the process; the kernel closes it at the end.
@@ -225,7 +229,7 @@ void UseParentConsole()
     // A program here always has the streams it was started with.
 }
 
-ProtectedFolders Protected()
+ProtectedFolders AdminOnlyFolders()
 {
     return {};
 }

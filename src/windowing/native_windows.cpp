@@ -1,7 +1,10 @@
 #include "windowing/native_p.h"
 
+#include "program_name.h"
+
 #include <QDir>
 #include <QFileDevice>
+#include <QString>
 #include <QtGlobal>
 #include <windows.h>
 
@@ -85,7 +88,8 @@ SingleCopyClaim System::claimSingleCopy()
     if (userName.empty())
         return SingleCopyClaim::Unavailable;
 
-    const std::wstring name = L"Local\\cfg-editor-" + userName;
+    const std::wstring name
+            = L"Local\\" + QString::fromUtf8(ProgramName).toStdWString() + L"-" + userName;
     SetLastError(ERROR_SUCCESS);
     HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
     const DWORD error = GetLastError();
@@ -201,7 +205,7 @@ DiskCalls &Disk()
     return disk;
 }
 
-ProtectedFolders Protected()
+ProtectedFolders AdminOnlyFolders()
 {
     ProtectedFolders folders;
     for (const char *name : { "ProgramFiles", "ProgramFiles(x86)", "ProgramW6432", "SystemRoot" }) {

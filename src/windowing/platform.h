@@ -37,9 +37,10 @@ public:
     virtual ~Platform() = default;
 
     // A modal message box; an empty title shows the application's title.
+    // The informative text, where there is one, shows below the prompt.
     // Returns the player's answer: Ok, or Yes or No for a question.
     MsgBoxAnswer MsgBox(const QString &prompt, MsgBoxStyle style = MsgBoxStyle::OkOnly,
-                        const QString &title = {});
+                        const QString &title = {}, const QString &informative = {});
 
     // The modal open-file dialog. filter is in "description|pattern" pairs
     // joined by "|". Returns the chosen full path, or an empty text when the
@@ -55,7 +56,7 @@ public:
     // The folders that Windows protects from programs without
     // administrator rights, and the user's own application data; none on
     // other systems.
-    ProtectedFolders Protected() { return protectedFolders(); }
+    ProtectedFolders AdminOnlyFolders() { return adminOnlyFolders(); }
 
     // Shows the folder in the system's file manager.
     void OpenFolder(const QString &folder) { openFolder(folder); }
@@ -78,7 +79,8 @@ public:
 
 protected:
     // Each shows and waits; the title is already resolved.
-    virtual MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+    virtual MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative,
+                                    MsgBoxStyle style, const QString &title)
             = 0;
     virtual QString showOpenDialog(const QString &title, const QString &filter,
                                    const QString &initDir)
@@ -88,7 +90,7 @@ protected:
     virtual QString appPath() = 0;
     virtual DiskCalls &disk() = 0;
     virtual void openFolder(const QString &folder) = 0;
-    virtual ProtectedFolders protectedFolders() = 0;
+    virtual ProtectedFolders adminOnlyFolders() = 0;
 
     // Stops the event loop (if one runs) once the program has ended.
     virtual void Quit(int exitCode) = 0;

@@ -57,13 +57,16 @@ void useChineseQtTexts()
 
 } // namespace
 
-MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, const QString &informative,
+                                    MsgBoxStyle style, const QString &title)
 {
     useChineseQtTexts();
     const bool question = style == MsgBoxStyle::YesNoWarning;
     QMessageBox box(iconOf(style), title, prompt,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
     nameButtons(box);
+    if (!informative.isEmpty())
+        box.setInformativeText(informative);
     // A question's safe answer is the default: Enter never overwrites.
     if (question)
         box.setDefaultButton(QMessageBox::No);
@@ -116,9 +119,9 @@ DiskCalls &QtPlatform::disk()
     return Native::Disk();
 }
 
-ProtectedFolders QtPlatform::protectedFolders()
+ProtectedFolders QtPlatform::adminOnlyFolders()
 {
-    return Native::Protected();
+    return Native::AdminOnlyFolders();
 }
 
 void QtPlatform::openFolder(const QString &folder)

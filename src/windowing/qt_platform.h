@@ -18,7 +18,7 @@ public:
     static QString QtFilter(const QString &filter);
 
 protected:
-    MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style,
+    MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative, MsgBoxStyle style,
                             const QString &title) override;
     QString showOpenDialog(const QString &title, const QString &filter,
                            const QString &initDir) override;
@@ -27,7 +27,7 @@ protected:
     QString appPath() override;
     DiskCalls &disk() override;
     void openFolder(const QString &folder) override;
-    ProtectedFolders protectedFolders() override;
+    ProtectedFolders adminOnlyFolders() override;
     void Quit(int exitCode) override;
 
 private:

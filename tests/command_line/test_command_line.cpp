@@ -388,7 +388,7 @@ const CommandRun CommandRuns[] = {
       std::nullopt,
       1,
       "",
-      "cannot read",
+      "Cannot read",
       std::nullopt,
       {} },
     { "SetMissingFile",
@@ -396,7 +396,7 @@ const CommandRun CommandRuns[] = {
       std::nullopt,
       1,
       "",
-      "cannot read",
+      "Cannot read",
       std::nullopt,
       {} },
     { "PrintFolder",
@@ -404,7 +404,7 @@ const CommandRun CommandRuns[] = {
       std::nullopt,
       1,
       "",
-      "cannot read",
+      "Cannot read",
       std::nullopt,
       {},
       makeFolder },
@@ -463,7 +463,7 @@ const CommandRun CommandRuns[] = {
       sampleCfg(),
       1,
       "",
-      "cannot be restored: the file is too short",
+      "cannot be restored: The file is too short",
       sampleCfg(),
       sampleCfg(56),
       [](const QString &file) { writeFile(file + ".bak", sampleCfg(56)); } },
@@ -636,8 +636,8 @@ TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
         const char *told;
         bool chinese;
     } cases[] = {
-        { "C.UTF-8", "cannot read the file: %1: this is a folder, not a file", false },
-        { "en_GB.UTF-8", "cannot read the file: %1: this is a folder, not a file", false },
+        { "C.UTF-8", "Cannot read the file: %1: this is a folder, not a file", false },
+        { "en_GB.UTF-8", "Cannot read the file: %1: this is a folder, not a file", false },
         { "zh_CN.UTF-8", "无法读取文件！: %1: 这是一个文件夹，不是文件。", true },
         { "zh_TW.UTF-8", "无法读取文件！: %1: 这是一个文件夹，不是文件。", true },
     };

@@ -145,7 +145,9 @@ TEST(Backup, ABackupThatCannotBeWrittenAsksAndNoChangesNothing)
     EXPECT_EQ(questions(editor).size(), 2u);
 }
 
-// The player saves after the game has written the file since it was opened.
+// The player saves after the game has written the file since it was opened:
+// the window's question and what each answer does. (When a save asks at all:
+// the table of settings_file/test_safe_save.cpp.)
 struct StaleSave
 {
     const char *name;
@@ -165,9 +167,6 @@ const StaleSave StaleSaves[] = {
       {} },
     { "ChangedAndTheAnswerIsYes", [](const QString &path) { writtenByTheGame(path, gamesBytes()); },
       true, MsgBoxAnswer::Yes, gamesBytesWithTheWindowsFields(), gamesBytes() },
-    { "WrittenAgainWithTheSameBytes",
-      [](const QString &path) { writtenByTheGame(path, withMusic(42)); }, false, MsgBoxAnswer::No,
-      withMusic(80), withMusic(42) },
 };
 
 class ChangedOnDisk : public ::testing::TestWithParam<StaleSave>

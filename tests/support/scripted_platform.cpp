@@ -12,10 +12,10 @@ void ScriptedPlatform::record(const Call &call)
     }
 }
 
-MsgBoxAnswer ScriptedPlatform::showMsgBox(const QString &prompt, MsgBoxStyle style,
-                                          const QString &title)
+MsgBoxAnswer ScriptedPlatform::showMsgBox(const QString &prompt, const QString &informative,
+                                          MsgBoxStyle style, const QString &title)
 {
-    record({ CallKind::MsgBox, prompt, title, style, {}, {} });
+    record({ CallKind::MsgBox, prompt, title, style, {}, {}, informative });
     if (style != MsgBoxStyle::YesNoWarning)
         return MsgBoxAnswer::Ok;
     if (questionAnswers.empty())
@@ -28,7 +28,7 @@ MsgBoxAnswer ScriptedPlatform::showMsgBox(const QString &prompt, MsgBoxStyle sty
 QString ScriptedPlatform::showOpenDialog(const QString &title, const QString &filter,
                                          const QString &initDir)
 {
-    record({ CallKind::OpenDialog, title, {}, MsgBoxStyle::OkOnly, filter, initDir });
+    record({ CallKind::OpenDialog, title, {}, MsgBoxStyle::OkOnly, filter, initDir, {} });
     if (openAnswers.empty())
         return {};
     QString answer = openAnswers.front();
@@ -38,29 +38,30 @@ QString ScriptedPlatform::showOpenDialog(const QString &title, const QString &fi
 
 bool ScriptedPlatform::prevInstance()
 {
-    calls.push_back({ CallKind::PrevInstance, {}, {}, MsgBoxStyle::OkOnly, {}, {} });
+    calls.push_back({ CallKind::PrevInstance, {}, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
     return previousInstance;
 }
 
 QString ScriptedPlatform::appPath()
 {
-    calls.push_back({ CallKind::AppPath, {}, {}, MsgBoxStyle::OkOnly, {}, {} });
+    calls.push_back({ CallKind::AppPath, {}, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
     return programFolder;
 }
 
 void ScriptedPlatform::showUnhandledError(const QString &description, const QString &title)
 {
-    record({ CallKind::UnhandledError, description, title, MsgBoxStyle::OkOnly, {}, {} });
+    record({ CallKind::UnhandledError, description, title, MsgBoxStyle::OkOnly, {}, {}, {} });
 }
 
 void ScriptedPlatform::openFolder(const QString &folder)
 {
-    calls.push_back({ CallKind::OpenFolder, folder, {}, MsgBoxStyle::OkOnly, {}, {} });
+    calls.push_back({ CallKind::OpenFolder, folder, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
 }
 
 void ScriptedPlatform::Quit(int exitCode)
 {
-    calls.push_back({ CallKind::Quit, QString::number(exitCode), {}, MsgBoxStyle::OkOnly, {}, {} });
+    calls.push_back(
+            { CallKind::Quit, QString::number(exitCode), {}, MsgBoxStyle::OkOnly, {}, {}, {} });
 }
 
 std::vector<ScriptedPlatform::Call> ScriptedPlatform::callsOf(CallKind kind) const

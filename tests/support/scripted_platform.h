@@ -31,6 +31,7 @@ public:
         MsgBoxStyle style = MsgBoxStyle::OkOnly;
         QString filter;
         QString initDir;
+        QString informative; // a box's text below its prompt
     };
 
     // The names the open dialog gives, one per ShowOpen; an empty name (or
@@ -59,7 +60,7 @@ public:
     QStringList boxPrompts() const;
 
 protected:
-    MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style,
+    MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative, MsgBoxStyle style,
                             const QString &title) override;
     QString showOpenDialog(const QString &title, const QString &filter,
                            const QString &initDir) override;
@@ -68,7 +69,7 @@ protected:
     QString appPath() override;
     DiskCalls &disk() override { return disk_; }
     void openFolder(const QString &folder) override;
-    ProtectedFolders protectedFolders() override { return windowsFolders; }
+    ProtectedFolders adminOnlyFolders() override { return windowsFolders; }
     void Quit(int exitCode) override;
 
 private:
