@@ -14,12 +14,13 @@ declare -gA window_titles=(
   [virtual_store]="Windows 保存的副本"
 )
 
-# Starts an Xvfb of its own on a display it picks itself, and points DISPLAY
-# at it; its process id is then in window_display_pid.
+# Starts an Xvfb of its own (its screen $1 pixels, 1280x1024 unless given)
+# on a display it picks itself, and points DISPLAY at it; its process id is
+# then in window_display_pid.
 window_display() {
   local file tries=0
   file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$file" >/dev/null 2>&1 &
   window_display_pid=$!
   until [ -s "$file" ] && DISPLAY=":$(tr -dc 0-9 <"$file")" xdotool getdisplaygeometry >/dev/null 2>&1; do
     tries=$((tries + 1))

@@ -3,6 +3,7 @@
 #include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
 #include "editor_window/layout_places.h"
+#include "editor_window/window_place.h"
 #include "settings_file/cfg_error.h"
 
 #include <QGroupBox>
@@ -174,11 +175,8 @@ void Money::showEvent(QShowEvent *event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen *screen = this->screen())
+        move(WindowPlace(frameGeometry().size(), screen->availableGeometry()));
     ui_.credit->setFocus(Qt::OtherFocusReason);
 }
 
