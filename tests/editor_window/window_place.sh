@@ -69,7 +69,8 @@ for row in "${screens[@]}"; do
   warning=$(window_wait warning)
   window_key "$warning" Return
   window=$(window_wait editor)
-  sleep 0.5
+  # Time for the move and the window's first paint there, for the picture.
+  sleep 1.5
   eval "$(xdotool getwindowgeometry --shell "$window")"
   window_shot "$shots/screen-$size-$scale.png"
   stop_editor
