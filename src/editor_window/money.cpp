@@ -156,11 +156,8 @@ void Money::connectHandlers()
     connect(ui_.resolutions, &DropDownButton::opening, this,
             [this](QMenu *menu) { fillResolutionMenu(*menu); });
     ui_.path->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui_.path, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu(this);
-        fillPathMenu(menu);
-        menu.exec(ui_.path->mapToGlobal(at));
-    });
+    connect(ui_.path, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { showPathMenu(ui_.path->mapToGlobal(at), false); });
     connect(ui_.chinese, &QAbstractButton::clicked, this, [this] { handle(&Money::showChinese); });
     connect(ui_.english, &QAbstractButton::clicked, this, [this] { handle(&Money::showEnglish); });
     connect(ui_.timeLimit, &QAbstractButton::clicked, this,

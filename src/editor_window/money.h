@@ -94,6 +94,11 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+    // The Menu key and Shift+F10 on a control without a menu of its own open
+    // the path line's menu, which the mouse reaches by a right-click on SS.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     // The controls the handlers work with, found once when the window is
     // built.
@@ -144,6 +149,9 @@ private:
     // The language the captions are in: English once it has been chosen.
     MessageLanguage interfaceLanguage() const;
     void fillResolutionMenu(QMenu &menu);
+    // Shows the path line's menu at global, the keyboard's first item chosen
+    // when it opens from the keyboard.
+    void showPathMenu(const QPoint &global, bool fromKeyboard);
 
     // Opens the chosen file if it can be shown in full; otherwise tells the
     // player why not and keeps the loaded file (at start-up, ends).
