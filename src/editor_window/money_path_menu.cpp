@@ -115,5 +115,13 @@ void Money::restoreBackup()
 
 void Money::openContainingFolder()
 {
-    platform_.OpenFolder(QDir::toNativeSeparators(QFileInfo(CfgPath()).absolutePath()));
+    const QString folder = QDir::toNativeSeparators(QFileInfo(CfgPath()).absolutePath());
+    // Told in a box of its own, later when the system says so after this
+    // handler has returned.
+    platform_.OpenFolder(folder, [this, folder] {
+        RunHandler(platform_, [this, folder] {
+            platform_.MsgBox(text(Texts::FolderNotShown.chinese).arg(folder), MsgBoxStyle::OkOnly,
+                             text(Texts::OpenFolderItem.chinese));
+        });
+    });
 }

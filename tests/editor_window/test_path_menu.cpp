@@ -133,10 +133,30 @@ TEST_F(PathMenuTest, ABackupThatCannotBeRestoredIsToldAndNothingChanges)
 
 TEST_F(PathMenuTest, TheFolderItemShowsTheFilesFolder)
 {
+    const std::size_t boxes = editor.platform.callsOf(Kind::MsgBox).size();
     pick(1);
     const auto shown = editor.platform.callsOf(Kind::OpenFolder);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).size(), boxes);
+}
+
+// No file manager could show it: a box says so, with the folder's path so
+// that the player can go there, and nothing else changes.
+TEST_F(PathMenuTest, AFolderNoFileManagerShowsIsToldWithItsPath)
+{
+    editor.platform.folderShown = false;
+    const std::size_t boxes = editor.platform.callsOf(Kind::MsgBox).size();
+    pick(1);
+    const auto told = editor.platform.callsOf(Kind::MsgBox);
+    ASSERT_EQ(told.size(), boxes + 1);
+    EXPECT_EQ(told.back().text,
+              QStringLiteral("没有文件管理器能打开这个文件夹，请自己打开它：\n")
+                      + QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    EXPECT_EQ(told.back().title, QStringLiteral("打开所在文件夹"));
+    EXPECT_EQ(told.back().style, MsgBoxStyle::OkOnly);
+    EXPECT_FALSE(editor.platform.HasEnded());
+    EXPECT_EQ(TempFiles::read(path), withMusic(60));
 }
 
 // A file under a folder that Windows protects, with a copy in the user's
