@@ -109,5 +109,13 @@ inline constexpr Message HelpTail {
     "\nExit status: %1 done, %2 the file cannot be read, used or written,\n"
     "%3 the command line is wrong. Nothing is written unless the status is %1.\n"
 };
+// The window started where there is no display to open it on.
+inline constexpr Message NoDisplay {
+    "窗口需要图形界面（X11 或 Wayland），但没有可以打开的显示；不开窗口时请用 --print 查看、"
+    "--set 修改（cfg-editor --help 列出所有选项）",
+    "the window needs a graphical session (X11 or Wayland), and no display could be opened; "
+    "without one, --print shows the values and --set changes them (cfg-editor --help lists the "
+    "options)"
+};
 
 } // namespace CommandTexts

@@ -5,6 +5,7 @@
 #include "editor_window/field_rows.h"
 #include "editor_window/layout_places.h"
 #include "editor_window/texts.h"
+#include "editor_window/window_place.h"
 #include "settings_file/cfg_error.h"
 
 #include <QGroupBox>
@@ -157,11 +158,8 @@ void Money::connectHandlers()
     connect(ui_.resolutions, &DropDownButton::opening, this,
             [this](QMenu *menu) { fillResolutionMenu(*menu); });
     ui_.path->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui_.path, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu(this);
-        fillPathMenu(menu);
-        menu.exec(ui_.path->mapToGlobal(at));
-    });
+    connect(ui_.path, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { showPathMenu(ui_.path->mapToGlobal(at), false); });
     connect(ui_.chinese, &QAbstractButton::clicked, this, [this] { handle(&Money::showChinese); });
     connect(ui_.english, &QAbstractButton::clicked, this, [this] { handle(&Money::showEnglish); });
     connect(ui_.timeLimit, &QAbstractButton::clicked, this,
@@ -182,11 +180,8 @@ void Money::showEvent(QShowEvent *event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen *screen = this->screen())
+        move(WindowPlace(frameGeometry().size(), screen->availableGeometry()));
     ui_.credit->setFocus(Qt::OtherFocusReason);
 }
 

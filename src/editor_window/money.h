@@ -96,6 +96,11 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+    // The Menu key and Shift+F10 on a control without a menu of its own open
+    // the path line's menu, which the mouse reaches by a right-click on SS.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     // The controls the handlers work with, found once when the window is
     // built.
@@ -156,6 +161,9 @@ private:
     MsgBoxAnswer tell(const BoxText &text, MsgBoxStyle style = MsgBoxStyle::OkOnly,
                       const char *title = nullptr);
     void fillResolutionMenu(QMenu &menu);
+    // Shows the path line's menu at global, the keyboard's first item chosen
+    // when it opens from the keyboard.
+    void showPathMenu(const QPoint &global, bool fromKeyboard);
 
     // Opens the chosen file if it can be shown in full; otherwise tells the
     // player why not and keeps the loaded file (at start-up, ends).

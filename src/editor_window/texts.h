@@ -123,6 +123,12 @@ inline constexpr char BadCheckValue[] = "复选框的值只能是 0、1 或 2，
 inline constexpr Message ResolutionMenu { "常用分辨率", "Common resolutions" };
 inline constexpr Message ThisScreen { "本机屏幕 %1", "This screen %1" };
 
+// The folder that no file manager could show, with its path so that the
+// player can go there; titled as the menu's item.
+inline constexpr Message FolderNotShown { "没有文件管理器能打开这个文件夹，请自己打开它：\n%1",
+                                          "No file manager could show this folder; open it "
+                                          "yourself:\n%1" };
+
 } // namespace Texts
 
 // A message box's text in both languages, its values filled in. The box

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 enum class MsgBoxStyle {
     OkOnly,
@@ -58,8 +59,13 @@ public:
     // other systems.
     ProtectedFolders AdminOnlyFolders() { return adminOnlyFolders(); }
 
-    // Shows the folder in the system's file manager.
-    void OpenFolder(const QString &folder) { openFolder(folder); }
+    // Shows the folder in the system's file manager. Where none can show it
+    // (none is there, or the one there fails), whenItFails runs: at once, or
+    // later from the event loop once the system has said so.
+    void OpenFolder(const QString &folder, std::function<void()> whenItFails)
+    {
+        openFolder(folder, std::move(whenItFails));
+    }
 
     // The system's calls that a save makes (the flush to the device, the
     // save lock), so that a test can make the device fail under the window.
@@ -89,7 +95,7 @@ protected:
     virtual bool prevInstance() = 0;
     virtual QString appPath() = 0;
     virtual DiskCalls &disk() = 0;
-    virtual void openFolder(const QString &folder) = 0;
+    virtual void openFolder(const QString &folder, std::function<void()> whenItFails) = 0;
     virtual ProtectedFolders adminOnlyFolders() = 0;
 
     // Stops the event loop (if one runs) once the program has ended.

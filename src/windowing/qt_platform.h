@@ -26,7 +26,7 @@ protected:
     bool prevInstance() override;
     QString appPath() override;
     DiskCalls &disk() override;
-    void openFolder(const QString &folder) override;
+    void openFolder(const QString &folder, std::function<void()> whenItFails) override;
     ProtectedFolders adminOnlyFolders() override;
     void Quit(int exitCode) override;
 

@@ -680,6 +680,63 @@ TEST(CommandLineLanguage, ChineseInTheTerminalsEncodingAndInTheHelp)
     EXPECT_TRUE(runEditor({ QStringLiteral("--help") }).out.contains("Exit status"));
 }
 
+// The window started with no display at all, as over SSH: Qt would abort with
+// a hint to reinstall; the program says what it needs and what works
+// without, in the command line's language, and ends with status 1.
+TEST(CommandLineNoDisplay, TheWindowSaysItNeedsAGraphicalSession)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows always has its desktop";
+#endif
+    TempFiles files;
+    const QString file = files.write("game.cfg", patternedCfg(64));
+    const char *english = "cfg-editor: the window needs a graphical session (X11 or Wayland), "
+                          "and no display could be opened; without one, --print shows the values "
+                          "and --set changes them (cfg-editor --help lists the options)\n";
+    const char *chinese = "cfg-editor: 窗口需要图形界面（X11 或 Wayland），但没有可以打开的显示；"
+                          "不开窗口时请用 --print 查看、--set 修改（cfg-editor --help "
+                          "列出所有选项）\n";
+    const struct
+    {
+        const char *lcAll, *lcMessages, *lang;
+        const char *told;
+    } cases[] = {
+        { nullptr, nullptr, "C.UTF-8", english },
+        { nullptr, nullptr, "zh_CN.UTF-8", chinese },
+        { nullptr, "zh_CN.UTF-8", "C.UTF-8", chinese },
+        { nullptr, "C.UTF-8", "zh_CN.UTF-8", english },
+        { "C.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", english },
+        { "zh_TW.UTF-8", nullptr, "C.UTF-8", chinese },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("LC_ALL=%1 LC_MESSAGES=%2 LANG=%3")
+                             .arg(c.lcAll, c.lcMessages, c.lang)
+                             .toStdString());
+        QTemporaryDir runtime;
+        QProcessEnvironment environment = editorEnvironment(runtime, false);
+        const std::pair<const char *, const char *> settings[]
+                = { { "LC_ALL", c.lcAll }, { "LC_MESSAGES", c.lcMessages }, { "LANG", c.lang } };
+        for (const auto &[name, value] : settings) {
+            if (value)
+                environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+            else
+                environment.remove(QString::fromLatin1(name));
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        startEditor(program, { file });
+        ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+        const QByteArray told = program.readAllStandardError();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << told.data();
+        EXPECT_EQ(program.exitCode(), 1) << told.data();
+        // Qt's reason may come first; the program's own line ends what is told.
+        EXPECT_TRUE(told.endsWith(c.told)) << told.data();
+        EXPECT_FALSE(told.contains("einstall")) << told.data();
+    }
+    EXPECT_EQ(TempFiles::read(file), patternedCfg(64));
+    EXPECT_FALSE(QFile::exists(file + ".bak"));
+}
+
 // Two scripts that set different fields of one file at the same moment both
 // say they are done, and both changes are there: each save holds the lock
 // from its look at the file to its flush and writes only its own field.

@@ -31,19 +31,12 @@ window_display
 perl -e 'my @b = map { ($_ * 7 + 3) % 256 } 0 .. 63;
          $b[$_] = $_ % 3 for (24, 25, 26, 27, 48, 52, 56); print pack("C*", @b)' >"$work/game.cfg"
 
-# The editor lets one copy run for each user and keeps its claim below the
-# user's home, in ~/.cache. This run gets a ~/.cache of its own in a mount
-# namespace, so that a copy the developer has open does not turn it away and
-# nothing is left in the real home; where no mount namespace can be had (or
-# the home has no ~/.cache to stand in for) it is skipped, saying so.
-home=$(getent passwd "$(id -u)" | cut -d: -f6)
-mkdir -p "$work/cache"
-if [ ! -d "$home/.cache" ] || ! unshare --mount --propagation private true 2>/dev/null; then
+# A ~/.cache of the run's own for the editor's one-copy claim.
+if ! window_private_cache "$work/cache"; then
   echo "skipped: no mount namespace to give the editor a ~/.cache of its own" >&2
   exit 77
 fi
-run=(unshare --mount --propagation private sh -c 'mount --bind "$0" "$1" && shift && exec "$@"'
-     "$work/cache" "$home/.cache" "$editor" "$work/game.cfg")
+run=("${window_private_cache[@]}" "$editor" "$work/game.cfg")
 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "${run[@]}" >"$shots/editor.log" 2>&1 &
 editor_pid=$!
 

@@ -53,9 +53,11 @@ void ScriptedPlatform::showUnhandledError(const QString &description, const QStr
     record({ CallKind::UnhandledError, description, title, MsgBoxStyle::OkOnly, {}, {}, {} });
 }
 
-void ScriptedPlatform::openFolder(const QString &folder)
+void ScriptedPlatform::openFolder(const QString &folder, std::function<void()> whenItFails)
 {
     calls.push_back({ CallKind::OpenFolder, folder, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
+    if (!folderShown)
+        whenItFails();
 }
 
 void ScriptedPlatform::Quit(int exitCode)

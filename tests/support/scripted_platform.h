@@ -39,6 +39,8 @@ public:
     std::deque<QString> openAnswers;
     // The answers to Yes/No questions, one per question; No once they run out.
     std::deque<MsgBoxAnswer> questionAnswers;
+    // Whether the system's file manager shows a folder it is asked to.
+    bool folderShown = true;
     bool previousInstance = false;
     QString programFolder = QStringLiteral("/opt/cfg-editor");
     // While set, every flush to the device fails with this reason, as a
@@ -68,7 +70,7 @@ protected:
     bool prevInstance() override;
     QString appPath() override;
     DiskCalls &disk() override { return disk_; }
-    void openFolder(const QString &folder) override;
+    void openFolder(const QString &folder, std::function<void()> whenItFails) override;
     ProtectedFolders adminOnlyFolders() override { return windowsFolders; }
     void Quit(int exitCode) override;
 
