@@ -255,7 +255,7 @@ windows_check_hardening() {
 # whose DependentLoadFlags is LOAD_LIBRARY_SEARCH_SYSTEM32 (0x800), and it
 # calls SetDefaultDllDirectories for the DLLs loaded later.
 windows_check_dll_search() {
-  local exe=$1 header rva size base address offset flags
+  local exe=$1 header rva size base address offset= flags
   header=$(x86_64-w64-mingw32-objdump -p "$exe")
   read -r rva size < <(sed -n 's/^Entry a \([0-9a-f]*\) \([0-9a-f]*\) Load Configuration Directory$/\1 \2/p' <<<"$header")
   base=$(sed -n 's/^ImageBase[[:space:]]*\([0-9a-f]*\)$/\1/p' <<<"$header")
@@ -265,9 +265,15 @@ windows_check_dll_search() {
   fi
   address=$((0x$base + 0x$rva))
   # The file offset of that address, from the section that holds it.
-  offset=$(x86_64-w64-mingw32-objdump -h "$exe" | awk -v a="$address" '
-    $1 ~ /^[0-9]+$/ { size = strtonum("0x" $3); vma = strtonum("0x" $4); off = strtonum("0x" $6)
-                      if (a >= vma && a < vma + size) { print off + a - vma; exit } }')
+  local index section length vma lma position
+  while read -r index section length vma lma position _; do
+    [[ $index =~ ^[0-9]+$ ]] || continue
+    if ((address >= 0x$vma && address < 0x$vma + 0x$length)); then
+      offset=$((0x$position + address - 0x$vma))
+      break
+    fi
+  done < <(x86_64-w64-mingw32-objdump -h "$exe")
+  [ -n "${offset:-}" ] || { echo "$exe: no section holds the load configuration" >&2; return 1; }
   flags=$(od -An -tu2 -j$((offset + 78)) -N2 "$exe" | tr -d ' ')
   if [ "$flags" != 2048 ]; then
     echo "$exe: DependentLoadFlags is '$flags', not 2048 (LOAD_LIBRARY_SEARCH_SYSTEM32)" >&2

@@ -14,14 +14,14 @@
 #endif
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
-
-namespace {
 
 // IMAGE_LOAD_CONFIG_DIRECTORY64 up to SEHandlerCount, the size that every
 // 64-bit Windows reads; the winnt.h of this MinGW-w64 still calls
 // DependentLoadFlags "Reserved1".
-struct LoadConfig {
+struct LoadConfig
+{
     std::uint32_t size;
     std::uint32_t timeDateStamp;
     std::uint16_t majorVersion;
@@ -46,6 +46,16 @@ struct LoadConfig {
 static_assert(sizeof(LoadConfig) == 112, "the layout Windows reads");
 static_assert(offsetof(LoadConfig, dependentLoadFlags) == 78, "the layout Windows reads");
 
+namespace {
+
+constexpr LoadConfig importsFromSystemFolder()
+{
+    LoadConfig config {};
+    config.size = sizeof(LoadConfig);
+    config.dependentLoadFlags = LOAD_LIBRARY_SEARCH_SYSTEM32;
+    return config;
+}
+
 [[gnu::constructor(101)]] void searchSystemFolderOnly()
 {
     ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -53,6 +63,4 @@ static_assert(offsetof(LoadConfig, dependentLoadFlags) == 78, "the layout Window
 
 } // namespace
 
-extern "C" [[gnu::used]] const LoadConfig _load_config_used = {
-    sizeof(LoadConfig), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    LOAD_LIBRARY_SEARCH_SYSTEM32, 0, 0, 0, 0};
+extern "C" [[gnu::used]] const LoadConfig _load_config_used = importsFromSystemFolder();

@@ -176,8 +176,8 @@ public:
             return;
         // Only root may give a file away; anyone may give it a group of
         // their own. Where neither is allowed the copy stays the user's.
-        if (::fchown(copy.handle(), status.st_uid, status.st_gid) != 0 &&
-            ::fchown(copy.handle(), uid_t(-1), status.st_gid) != 0)
+        if (::fchown(copy.handle(), status.st_uid, status.st_gid) != 0
+            && ::fchown(copy.handle(), uid_t(-1), status.st_gid) != 0)
             return; // the copy stays the user's, as said above
     }
 };
