@@ -10,9 +10,10 @@
 #    first, as some desktops lack them.
 # scripts/package-linux packs them with the font the window draws with.
 target_sources(cfg-editor PRIVATE ${PROJECT_SOURCE_DIR}/packaging/linux/bundled_fonts.cpp)
-target_link_options(cfg-editor PRIVATE -static-libstdc++ -static-libgcc
-  -Wl,--enable-new-dtags)
-set_target_properties(cfg-editor PROPERTIES BUILD_RPATH "\$ORIGIN")
+# Its own folder and no other: an empty entry, as a build tree's search
+# path can have, would mean the current folder.
+target_link_options(cfg-editor PRIVATE -static-libstdc++ -static-libgcc -Wl,--enable-new-dtags)
+set_target_properties(cfg-editor PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
 qt_import_plugins(cfg-editor INCLUDE Qt6::QXcbIntegrationPlugin)
 
 add_executable(portable-launcher ${PROJECT_SOURCE_DIR}/packaging/linux/launcher.cpp

@@ -455,9 +455,9 @@ package_source_archive() {
   archive=$folder/$name.tar.gz
   mkdir -p "$folder"
   (cd "$windows_root" && git ls-files -z | LC_ALL=C sort -z |
-    tar --null -T - --no-recursion --transform "s|^|$name/|" --sort=name \
-      --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
-      --mode='u+rw,go+r,go-w,a+X' --format=gnu -cf - | gzip -9n >"$archive")
+    tar --transform "s|^|$name/|" --sort=name --mtime="@$SOURCE_DATE_EPOCH" \
+      --owner=0 --group=0 --numeric-owner --mode='u+rw,go+r,go-w,a+X' --format=gnu \
+      --no-recursion --null -cf - -T - | gzip -9n >"$archive") || return 1
   echo "$archive"
 }
 
