@@ -6,13 +6,16 @@
 #  - cfg-editor, lib/cfg-editor-window in the tarball: the whole program with
 #    Qt's xcb platform plugin. It needs glibc, the X client libraries,
 #    fontconfig and freetype from the system, and finds the xcb utility
-#    libraries that scripts/package-linux puts beside it (RUNPATH $ORIGIN)
-#    first, as some desktops lack them.
+#    libraries that scripts/package-linux puts beside it first, as some
+#    desktops lack them: DT_RPATH $ORIGIN, which unlike DT_RUNPATH also
+#    serves their own needs (libxcb-image needs libxcb-util).
 # scripts/package-linux packs them with the font the window draws with.
 target_sources(cfg-editor PRIVATE ${PROJECT_SOURCE_DIR}/packaging/linux/bundled_fonts.cpp)
 # Its own folder and no other: an empty entry, as a build tree's search
 # path can have, would mean the current folder.
-target_link_options(cfg-editor PRIVATE -static-libstdc++ -static-libgcc -Wl,--enable-new-dtags)
+target_link_options(cfg-editor PRIVATE -static-libstdc++ -static-libgcc)
+# After Qt's own link options, which ask for DT_RUNPATH.
+target_link_libraries(cfg-editor PRIVATE -Wl,--disable-new-dtags)
 set_target_properties(cfg-editor PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
 qt_import_plugins(cfg-editor INCLUDE Qt6::QXcbIntegrationPlugin)
 
