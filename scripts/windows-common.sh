@@ -21,21 +21,8 @@ windows_packages=(
   zip unzip xvfb xdotool xclip imagemagick xauth locales fonts-wqy-microhei
 )
 
-# Installs those of the Debian packages given that are missing.
-install_missing_packages() {
-  local missing=() package
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=install-packages.sh
+source "$windows_root/scripts/install-packages.sh"
 
 windows_install_packages() {
   install_missing_packages "${windows_packages[@]}"
@@ -357,38 +344,7 @@ qt_lgpl_notice() {
 qt_third_party_licences() {
   local qt_source
   qt_source=$(windows_qt_source)
-  python3 - "$qt_source" <<'PY'
-import json, os, sys
-root = sys.argv[1]
-entries = []
-for folder, _, files in os.walk(root):
-    if "qt_attribution.json" not in files:
-        continue
-    with open(os.path.join(folder, "qt_attribution.json"), encoding="utf-8") as f:
-        found = json.loads(f.read(), strict=False)
-    for entry in found if isinstance(found, list) else [found]:
-        entries.append((folder, entry))
-print("Third-party code that Qt carries, and its licences")
-print("==================================================")
-print()
-print("The program has Qt linked in. Qt's source (%s) carries the"
-      % os.path.basename(os.path.normpath(root)))
-print("third-party code below, of which the program holds what its Qt was")
-print("built with; each part is listed with its licence.")
-for folder, entry in sorted(entries, key=lambda e: (e[1].get("Name", ""), e[0])):
-    print()
-    print("-" * 78)
-    print(entry.get("Name", entry.get("Id", "")), entry.get("Version", ""))
-    for key in ("Copyright", "License"):
-        if entry.get(key):
-            print("%s: %s" % (key, entry[key]))
-    for name in entry.get("LicenseFiles", [entry["LicenseFile"]] if "LicenseFile" in entry else []):
-        path = os.path.join(folder, name)
-        if os.path.isfile(path):
-            print()
-            with open(path, encoding="utf-8", errors="replace") as f:
-                print(f.read().rstrip())
-PY
+  python3 "$windows_root/scripts/qt-third-party-licences.py" "$qt_source"
 }
 
 # Packs the folder $2 of $1 into the archive $3 (.zip or .tar.gz) with

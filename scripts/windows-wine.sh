@@ -177,17 +177,15 @@ wine_bytes() {
   od -An -v -tu1 "$1" | tr -s ' \n' '\n' | sed '/^$/d'
 }
 
-# A game folder in the prefix, C:\game, with the program and a settings
-# file of 64 bytes: byte i is (i * 7 + 3) mod 256, switches valid, music
-# volume (byte 36) 60. Prints the folder.
+# A game folder in the prefix, C:\game, with the program and the sample
+# settings file (scripts/sample-settings-file) with the music volume (byte
+# 36) at 60. Prints the folder.
 wine_game_folder() {
   local exe=$1 game=$WINEPREFIX/drive_c/game
   rm -rf "$game"
   mkdir -p "$game"
   cp "$exe" "$game/cfg-editor.exe"
-  perl -e 'my @b = map { ($_ * 7 + 3) % 256 } 0 .. 63;
-           $b[$_] = $_ % 3 for (24, 25, 26, 27, 48, 52, 56);
-           $b[36] = 60; print pack("C*", @b)' >"$game/game.cfg"
+  "$windows_root/scripts/sample-settings-file" 60 >"$game/game.cfg"
   echo "$game"
 }
 
@@ -354,7 +352,7 @@ wine_virtual_store() {
   rm -rf "$installed" "$store"
   mkdir -p "$installed" "$store"
   cp "$game/game.cfg" "$installed/game.cfg"
-  perl -0777 -pe 'substr($_, 36, 1) = chr(70)' "$game/game.cfg" >"$store/game.cfg"
+  "$windows_root/scripts/sample-settings-file" 70 >"$store/game.cfg"
   echo "the VirtualStore copy ($locale)"
   wine_with_file "$game" "$locale" 'C:\Program Files\Game\game.cfg' \
     wine_step_pick_the_copy "$installed" "$store" "virtual-store-${locale//./-}" || return 1
