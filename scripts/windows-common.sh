@@ -428,8 +428,9 @@ package_unchecked() {
 
 # Publishes the files given after $1 and $2 (each in the unchecked folder)
 # into the folder $1, once every check has passed, with the release's
-# checksum list $2 beside them (sha256sum -c reads it); removes what an
-# earlier run left there under the same names first.
+# checksum list $2 beside them, named after the package so that the lists of
+# the three packages do not collide, and checked with sha256sum -c; removes
+# what an earlier run left there under the same names first.
 package_publish() {
   local folder=$1 list=$2 file names=()
   shift 2
@@ -438,6 +439,6 @@ package_publish() {
     names+=("$(basename "$file")")
     mv -f "$file" "$folder/"
   done
-  (cd "$folder" && sha256sum "${names[@]}" >"$list")
+  (cd "$folder" && sha256sum "${names[@]}" >"$list" && sha256sum -c --quiet "$list")
   rm -rf "$folder/unchecked"
 }
