@@ -1,4 +1,5 @@
-# Install rules, and CPack for a plain zip of them.
+# Install rules, and CPack for the Debian package (scripts/package) and a
+# plain zip of them.
 #
 # The application id names the desktop entry and the AppStream metainfo; the
 # icon keeps the program's own name, which is what the desktop entry asks for.
@@ -6,6 +7,13 @@
 include(GNUInstallDirs)
 
 set(CFG_APP_ID io.github.cfgeditor.CfgEditor)
+
+option(CFG_DEBIAN_PACKAGE "Install what the Debian package holds beyond the program" OFF)
+if(CFG_DEBIAN_PACKAGE)
+    # Folders as Debian has them, whatever the umask of the build.
+    set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()
 
 install(TARGETS cfg-editor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -35,12 +43,37 @@ if(UNIX AND NOT APPLE)
     endforeach()
 endif()
 
-# The Debian package is made by scripts/package with dpkg-deb, from
-# packaging/debian/control; CPack makes a plain zip of the installed files
-# elsewhere.
+# The Debian package: CPack's DEB generator, run by scripts/package on the
+# tree it configures with CFG_DEBIAN_PACKAGE. dpkg-shlibdeps gives the
+# libraries' packages; the font and Qt's platform plugins, which the Qt
+# libraries do not depend on, are named here. The files' dates are
+# SOURCE_DATE_EPOCH (CPack takes it from the environment), and their modes
+# are the install rules' own, whatever the umask, so that one commit gives
+# the same bytes wherever it is built.
+if(CFG_DEBIAN_PACKAGE)
+    # As Debian's dh_strip does: no symbols, no compiler version notes.
+    install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment
+        --remove-section=.note --strip-unneeded
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/cfg-editor\"
+        COMMAND_ERROR_IS_FATAL ANY)")
+    # The Debian changelog, which scripts/package writes from CHANGELOG.md.
+    install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 set(CPACK_PACKAGE_NAME cfg-editor)
 set(CPACK_PACKAGE_VENDOR "cfg-editor developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for a game's binary settings file")
-set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for a game's binary settings file")
+# The long description below the summary, read here rather than named as
+# CPACK_PACKAGE_DESCRIPTION_FILE, which CPack would give with XML entities
+# for the quotes and angle brackets.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/debian/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGE_CONTACT "cfg-editor developers <cfg-editor@users.noreply.invalid>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, fonts-dejavu-extra")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_GENERATOR ZIP)
 include(CPack)

@@ -21,21 +21,8 @@ windows_packages=(
   zip unzip xvfb xdotool xclip imagemagick xauth locales fonts-wqy-microhei
 )
 
-# Installs those of the Debian packages given that are missing.
-install_missing_packages() {
-  local missing=() package
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=install-packages.sh
+source "$windows_root/scripts/install-packages.sh"
 
 windows_install_packages() {
   install_missing_packages "${windows_packages[@]}"
@@ -121,17 +108,52 @@ windows_qt_version() {
   sed -n 's/^set(QT_REPO_MODULE_VERSION "\([^"]*\)").*/\1/p' "$source/.cmake.conf"
 }
 
+# Where every static Qt believes it is installed: a folder that no system
+# has (Debian keeps /nonexistent from being made), the same on every build
+# machine, so that the programs hold no path of the machine that built them.
+# Each Qt is installed there through DESTDIR and then moved into the cache;
+# Qt's CMake packages find their files relative to themselves, and the
+# programs read the prefix from the qt.conf they carry (cmake/StaticQt.cmake),
+# which names their own folder.
+static_qt_neutral_prefix=/nonexistent/cfg-editor-qt
+
+# Adds the given compiler flags ($1) to each -DCMAKE_C_FLAGS= and
+# -DCMAKE_CXX_FLAGS= option of the rest, or exports them as CFLAGS and
+# CXXFLAGS where there are none (a toolchain file then adds its own), and
+# puts the options in static_qt_configure_options.
+static_qt_with_flags() {
+  local extra=$1 option given=
+  shift
+  static_qt_configure_options=()
+  for option in "$@"; do
+    case $option in
+      -DCMAKE_C_FLAGS=* | -DCMAKE_CXX_FLAGS=*)
+        option+=" $extra"
+        given=yes
+        ;;
+    esac
+    static_qt_configure_options+=("$option")
+  done
+  if [ -z "$given" ]; then
+    export CFLAGS="${CFLAGS:+$CFLAGS }$extra" CXXFLAGS="${CXXFLAGS:+$CXXFLAGS }$extra"
+  fi
+}
+
 # Builds a static Qt from the unpacked source if this machine has none for
 # this kind (mingw, linux), toolchain file ("" for none) and options yet,
 # into $windows_cache/qt-<version>-<kind>-static-<hash>, and sets
-# static_qt_prefix to it. Uses $windows_jobs parallel jobs.
+# static_qt_prefix to it. Uses $windows_jobs parallel jobs. The source and
+# build folders are mapped out of every string compiled in (__FILE__ in
+# Qt's messages and checks), so the Qt built is the same whatever the cache's
+# path.
 static_qt_ensure() {
   local kind=$1 toolchain=$2
   shift 2
   local source version key label
   source=$(windows_qt_source)
   version=$(windows_qt_version "$source")
-  key=$( (printf '%s\n' "$@"; [ -z "$toolchain" ] || cat "$toolchain") | sha256sum | cut -c1-12)
+  key=$( (printf '%s\n' "$static_qt_neutral_prefix" "$@"; [ -z "$toolchain" ] || cat "$toolchain") |
+    sha256sum | cut -c1-12)
   static_qt_prefix=$windows_cache/qt-$version-$kind-static-$key
   label="static Qt $version ($kind)"
   if [ -f "$static_qt_prefix/.complete" ]; then
@@ -140,23 +162,26 @@ static_qt_ensure() {
   fi
   local build=$windows_cache/build-qt-$version-$kind-$key
   local log=$windows_cache/build-qt-$version-$kind-$key.log
+  local staged=$windows_cache/install-qt-$version-$kind-$key
   echo "Building the $label into $static_qt_prefix"
   echo "  ($windows_jobs jobs; log in $log)"
   local start=$SECONDS
-  rm -rf "$build" "$static_qt_prefix"
-  if ! {
+  rm -rf "$build" "$staged" "$static_qt_prefix"
+  if ! (
+    static_qt_with_flags "-ffile-prefix-map=$source=qtbase -ffile-prefix-map=$build=qtbase-build" "$@"
     cmake -S "$source" -B "$build" -G Ninja \
       ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} \
-      -DCMAKE_INSTALL_PREFIX="$static_qt_prefix" "$@" &&
+      -DCMAKE_INSTALL_PREFIX="$static_qt_neutral_prefix" "${static_qt_configure_options[@]}" &&
     cmake --build "$build" --parallel "$windows_jobs" &&
-    cmake --install "$build"
-  } >"$log" 2>&1; then
+    DESTDIR=$staged cmake --install "$build" &&
+    mv "$staged$static_qt_neutral_prefix" "$static_qt_prefix"
+  ) >"$log" 2>&1; then
     tail -40 "$log" >&2
     echo "Building Qt failed; the whole log is $log" >&2
     return 1
   fi
   touch "$static_qt_prefix/.complete"
-  rm -rf "$build"
+  rm -rf "$build" "$staged"
   echo "The $label built in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
 }
 
@@ -212,6 +237,57 @@ windows_check_hardening() {
   fi
 }
 
+# Fails unless a Windows program loads its DLLs from System32 only: its PE
+# header names a load configuration (objdump -p, data directory entry a)
+# whose DependentLoadFlags is LOAD_LIBRARY_SEARCH_SYSTEM32 (0x800), and it
+# calls SetDefaultDllDirectories for the DLLs loaded later.
+windows_check_dll_search() {
+  local exe=$1 header rva size base address offset= flags
+  header=$(x86_64-w64-mingw32-objdump -p "$exe")
+  read -r rva size < <(sed -n 's/^Entry a \([0-9a-f]*\) \([0-9a-f]*\) Load Configuration Directory$/\1 \2/p' <<<"$header")
+  base=$(sed -n 's/^ImageBase[[:space:]]*\([0-9a-f]*\)$/\1/p' <<<"$header")
+  if [ -z "$rva" ] || [ $((0x$size)) -lt 80 ]; then
+    echo "$exe has no load configuration that sets DependentLoadFlags" >&2
+    return 1
+  fi
+  address=$((0x$base + 0x$rva))
+  # The file offset of that address, from the section that holds it.
+  local index section length vma lma position
+  while read -r index section length vma lma position _; do
+    [[ $index =~ ^[0-9]+$ ]] || continue
+    if ((address >= 0x$vma && address < 0x$vma + 0x$length)); then
+      offset=$((0x$position + address - 0x$vma))
+      break
+    fi
+  done < <(x86_64-w64-mingw32-objdump -h "$exe")
+  [ -n "${offset:-}" ] || { echo "$exe: no section holds the load configuration" >&2; return 1; }
+  flags=$(od -An -tu2 -j$((offset + 78)) -N2 "$exe" | tr -d ' ')
+  if [ "$flags" != 2048 ]; then
+    echo "$exe: DependentLoadFlags is '$flags', not 2048 (LOAD_LIBRARY_SEARCH_SYSTEM32)" >&2
+    return 1
+  fi
+  grep -q 'DLL Name: KERNEL32.dll' <<<"$header" &&
+    grep -q 'SetDefaultDllDirectories' <<<"$header" ||
+    { echo "$exe does not call SetDefaultDllDirectories" >&2; return 1; }
+}
+
+# Fails when a program ($1) holds a path of the machine that built it: the
+# checkout, the cache of static Qts, the home folder or the build folder.
+package_check_no_build_paths() {
+  local program=$1 path found=()
+  for path in "$windows_root" "$windows_cache" "$HOME/" "${XDG_CACHE_HOME:-$HOME/.cache}"; do
+    if strings -a "$program" | grep -qF -- "$path"; then found+=("$path"); fi
+  done
+  if strings -a "$program" | grep -qE 'qt-[0-9.]+-(mingw|linux)-static-'; then
+    found+=("the static Qt's cache folder")
+  fi
+  if [ ${#found[@]} -ne 0 ]; then
+    echo "$program holds paths of the build machine: ${found[*]}" >&2
+    strings -a "$program" | grep -F -e "$windows_root" -e "$windows_cache" | head -5 >&2
+    return 1
+  fi
+}
+
 # --- What the players' packages say --------------------------------------
 
 # Sets the facts that the players' notices name: package_version (the
@@ -238,12 +314,14 @@ package_facts() {
 }
 
 # Fills in a text of packaging/ with those facts; @PROGRAM@ and
-# @PACKAGE_SCRIPT@ from $2 and $3.
+# @PACKAGE_SCRIPT@ from $2 and $3, @CHECKSUMS@ from package_checksums (the
+# name of the release's checksum list).
 package_fill() {
   sed -e "s|@VERSION@|$package_version|g" -e "s|@QT_VERSION@|$qt_version|g" \
       -e "s|@QT_PACKAGE_VERSION@|$qt_package_version|g" -e "s|@DEBIAN_CODENAME@|$debian_codename|g" \
       -e "s|@SOURCE_LOCATION@|$source_location|g" -e "s|@PROGRAM@|${2:-}|g" \
-      -e "s|@PACKAGE_SCRIPT@|${3:-}|g" "$1"
+      -e "s|@PACKAGE_SCRIPT@|${3:-}|g" -e "s|@SOURCE_ARCHIVE@|$(package_source_name)|g" \
+      -e "s|@CHECKSUMS@|${package_checksums:-}|g" "$1"
 }
 
 # Qt's LGPL notice for a program ($1) that a script ($2) made. The LGPL asks
@@ -266,44 +344,13 @@ qt_lgpl_notice() {
 qt_third_party_licences() {
   local qt_source
   qt_source=$(windows_qt_source)
-  python3 - "$qt_source" <<'PY'
-import json, os, sys
-root = sys.argv[1]
-entries = []
-for folder, _, files in os.walk(root):
-    if "qt_attribution.json" not in files:
-        continue
-    with open(os.path.join(folder, "qt_attribution.json"), encoding="utf-8") as f:
-        found = json.loads(f.read(), strict=False)
-    for entry in found if isinstance(found, list) else [found]:
-        entries.append((folder, entry))
-print("Third-party code that Qt carries, and its licences")
-print("==================================================")
-print()
-print("The program has Qt linked in. Qt's source (%s) carries the"
-      % os.path.basename(os.path.normpath(root)))
-print("third-party code below, of which the program holds what its Qt was")
-print("built with; each part is listed with its licence.")
-for folder, entry in sorted(entries, key=lambda e: (e[1].get("Name", ""), e[0])):
-    print()
-    print("-" * 78)
-    print(entry.get("Name", entry.get("Id", "")), entry.get("Version", ""))
-    for key in ("Copyright", "License"):
-        if entry.get(key):
-            print("%s: %s" % (key, entry[key]))
-    for name in entry.get("LicenseFiles", [entry["LicenseFile"]] if "LicenseFile" in entry else []):
-        path = os.path.join(folder, name)
-        if os.path.isfile(path):
-            print()
-            with open(path, encoding="utf-8", errors="replace") as f:
-                print(f.read().rstrip())
-PY
+  python3 "$windows_root/scripts/qt-third-party-licences.py" "$qt_source"
 }
 
 # Packs the folder $2 of $1 into the archive $3 (.zip or .tar.gz) with
 # every file dated $SOURCE_DATE_EPOCH, in name order, owned by nobody in
 # particular and with plain modes, so that the same files give the same
-# bytes; writes SHA256SUMS beside it.
+# bytes.
 package_archive() {
   local parent=$1 name=$2 archive=$3
   find "$parent/$name" -type d -exec chmod 0755 {} +
@@ -321,5 +368,77 @@ package_archive() {
         --numeric-owner --format=gnu -cf - "$name" | gzip -9n >"$archive")
       ;;
   esac
-  (cd "$(dirname "$archive")" && sha256sum "$(basename "$archive")" >SHA256SUMS)
+}
+
+# The licences of the MinGW-w64 runtime (its C runtime start-up code and
+# winpthreads) and of GCC's runtime libraries (libstdc++, libgcc, libssp),
+# which -static links into a Windows program: Debian's accounts of both.
+windows_runtime_licences() {
+  cat <<'TEXT'
+The MinGW-w64 runtime and GCC's runtime libraries in cfg-editor.exe
+====================================================================
+
+cfg-editor.exe is linked statically with parts of the MinGW-w64 runtime
+(its C runtime start-up code, and winpthreads, the POSIX threads library)
+and with GCC's runtime libraries (libstdc++, libgcc and libssp), as Debian
+builds them. Their copyright notices and licences follow: first MinGW-w64's
+(the runtime is under the Zope Public License 2.1, winpthreads under the MIT
+(Expat) licence and the others named there), then GCC's (its runtime
+libraries are under the GPL version 3 with the GCC Runtime Library
+Exception, which allows a program that links them to be under any licence).
+
+TEXT
+  printf '%s\n\n' "------------------------------------------------------------------------------"
+  cat /usr/share/doc/mingw-w64-common/copyright
+  printf '\n%s\n\n' "------------------------------------------------------------------------------"
+  cat /usr/share/doc/gcc-mingw-w64-base/copyright
+}
+
+# The name of the source archive of this version (after package_facts).
+package_source_name() {
+  echo "cfg-editor-$package_version-source.tar.gz"
+}
+
+# Writes the release's source into the folder $1: every file of the checkout
+# that git tracks, as it is in the working tree, under
+# cfg-editor-<version>-source/, with the scripts that fetch Qt's source and
+# build the static Qt. Dated $SOURCE_DATE_EPOCH, in name order, with plain
+# owners and modes, so that one commit gives the same bytes wherever it is
+# checked out. Prints the archive's path.
+package_source_archive() {
+  local folder=$1 name archive
+  name=cfg-editor-$package_version-source
+  archive=$folder/$name.tar.gz
+  mkdir -p "$folder"
+  (cd "$windows_root" && git ls-files -z | LC_ALL=C sort -z |
+    tar --transform "s|^|$name/|" --sort=name --mtime="@$SOURCE_DATE_EPOCH" \
+      --owner=0 --group=0 --numeric-owner --mode='u+rw,go+r,go-w,a+X' --format=gnu \
+      --no-recursion --null -cf - -T - | gzip -9n >"$archive") || return 1
+  echo "$archive"
+}
+
+# The folder where a package script puts what it makes before the checks
+# pass: nothing lands beside the published artefacts until then.
+package_unchecked() {
+  local folder=$1/unchecked
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  echo "$folder"
+}
+
+# Publishes the files given after $1 and $2 (each in the unchecked folder)
+# into the folder $1, once every check has passed, with the release's
+# checksum list $2 beside them, named after the package so that the lists of
+# the three packages do not collide, and checked with sha256sum -c; removes
+# what an earlier run left there under the same names first.
+package_publish() {
+  local folder=$1 list=$2 file names=()
+  shift 2
+  rm -f "$folder/$list" "$folder/SHA256SUMS" # SHA256SUMS: the one name of older runs
+  for file in "$@"; do
+    names+=("$(basename "$file")")
+    mv -f "$file" "$folder/"
+  done
+  (cd "$folder" && sha256sum "${names[@]}" >"$list" && sha256sum -c --quiet "$list")
+  rm -rf "$folder/unchecked"
 }

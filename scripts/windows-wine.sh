@@ -31,12 +31,21 @@ wine_start() {
   wine_xvfb_pid=$window_display_pid
   trap wine_stop EXIT
 
-  if [ ! -f "$WINEPREFIX/.complete" ]; then
+  # The prefix is made again when it was made with other fonts than now.
+  local fonts="fonts: ${FONTCONFIG_FILE:-of the machine}"
+  if [ "$(cat "$WINEPREFIX/.complete" 2>/dev/null)" != "$fonts" ]; then
     rm -rf "$WINEPREFIX"
     wineboot --init >"$dir/wineboot.log" 2>&1
     wineserver --wait
-    touch "$WINEPREFIX/.complete"
+    echo "$fonts" >"$WINEPREFIX/.complete"
   fi
+}
+
+# Ends the prefix in WINEPREFIX, a scratch one, and removes it.
+wine_drop_prefix() {
+  wineserver --kill 2>/dev/null || true
+  wineserver --wait 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
 }
 
 wine_stop() {
@@ -65,18 +74,64 @@ wine_use_locale() {
   { export LANG=$locale LC_ALL=$locale; } 2>/dev/null # the shell itself may lack the locale
 }
 
+# --- The fonts Wine sees ---------------------------------------------------
+# Wine finds the machine's fonts through fontconfig, so what a prefix draws
+# with would change with every font package the machine has (ghostscript's
+# fonts-urw-base35, fonts-droid-fallback, fonts-lato, fonts-cantarell...).
+# The prefixes of scripts/test-windows see a pinned set instead: the font
+# files of these packages and no others, through a fontconfig of their own.
+# One run is left the machine's own fonts, as a player's Wine has.
+wine_pinned_font_packages=(fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra
+  fonts-liberation fonts-noto-cjk)
+
+# Writes the fontconfig file $1, which sees the font folders named after it
+# and no others (with none, Wine has only the fonts of its own), and keeps
+# its cache beside it.
+wine_fontconfig() {
+  local file=$1 folder
+  shift
+  {
+    printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+    printf '<fontconfig>\n'
+    for folder in "$@"; do printf '  <dir>%s</dir>\n' "$folder"; done
+    printf '  <cachedir>%s.cache</cachedir>\n</fontconfig>\n' "$file"
+  } >"$file"
+}
+
+# Points Wine at the pinned fonts: $1/fonts-pinned/ holds links to those
+# packages' font files, and FONTCONFIG_FILE names a fontconfig that sees that
+# folder alone. Fails when fontconfig then finds any other font file.
+wine_use_pinned_fonts() {
+  local folder=$1/fonts-pinned package file listed
+  rm -rf "$folder" "$1/fonts-pinned.conf.cache"
+  mkdir -p "$folder"
+  for package in "${wine_pinned_font_packages[@]}"; do
+    while read -r file; do
+      ln -s "$file" "$folder/"
+    done < <(dpkg -L "$package" | grep -E '\.(ttf|ttc|otf)$')
+  done
+  wine_fontconfig "$1/fonts-pinned.conf" "$folder"
+  export FONTCONFIG_FILE=$1/fonts-pinned.conf
+  listed=$(fc-list : file | sed 's/: *$//' | grep -v "^$folder/" || true)
+  if [ -n "$listed" ]; then
+    echo "the pinned fontconfig also finds: $listed" >&2
+    return 1
+  fi
+  echo "Wine sees the pinned fonts: $(fc-list : family | sort -u | wc -l) families" \
+    "in $(find "$folder" -type l | wc -l) files"
+}
+
 # Makes a new, empty prefix in $1 that sees none of the machine's fonts,
 # only the font files named after it, in its own Fonts folder: as a prefix
-# of Proton's, or a Windows without Windows' fonts. WINEPREFIX points at it.
+# of Proton's, or a Windows without Windows' fonts; with none named, only
+# Wine's own fonts. WINEPREFIX points at it, FONTCONFIG_FILE at a fontconfig
+# with no font folders (the caller sets it back).
 wine_prefix_with_fonts() {
   local prefix=$1 font
   shift
   export WINEPREFIX=$prefix
   mkdir -p "$prefix"
-  # A fontconfig with no font folders: Wine finds the machine's fonts
-  # through it.
-  printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
-    "$prefix/fontconfig-cache" >"$prefix/fonts.conf"
+  wine_fontconfig "$prefix/fonts.conf"
   export FONTCONFIG_FILE=$prefix/fonts.conf
   wine_current_locale=
   wineboot --init >"$prefix/wineboot.log" 2>&1
@@ -122,17 +177,15 @@ wine_bytes() {
   od -An -v -tu1 "$1" | tr -s ' \n' '\n' | sed '/^$/d'
 }
 
-# A game folder in the prefix, C:\game, with the program and a settings
-# file of 64 bytes: byte i is (i * 7 + 3) mod 256, switches valid, music
-# volume (byte 36) 60. Prints the folder.
+# A game folder in the prefix, C:\game, with the program and the sample
+# settings file (scripts/sample-settings-file) with the music volume (byte
+# 36) at 60. Prints the folder.
 wine_game_folder() {
   local exe=$1 game=$WINEPREFIX/drive_c/game
   rm -rf "$game"
   mkdir -p "$game"
   cp "$exe" "$game/cfg-editor.exe"
-  perl -e 'my @b = map { ($_ * 7 + 3) % 256 } 0 .. 63;
-           $b[$_] = $_ % 3 for (24, 25, 26, 27, 48, 52, 56);
-           $b[36] = 60; print pack("C*", @b)' >"$game/game.cfg"
+  "$windows_root/scripts/sample-settings-file" 60 >"$game/game.cfg"
   echo "$game"
 }
 
@@ -299,7 +352,7 @@ wine_virtual_store() {
   rm -rf "$installed" "$store"
   mkdir -p "$installed" "$store"
   cp "$game/game.cfg" "$installed/game.cfg"
-  perl -0777 -pe 'substr($_, 36, 1) = chr(70)' "$game/game.cfg" >"$store/game.cfg"
+  "$windows_root/scripts/sample-settings-file" 70 >"$store/game.cfg"
   echo "the VirtualStore copy ($locale)"
   wine_with_file "$game" "$locale" 'C:\Program Files\Game\game.cfg' \
     wine_step_pick_the_copy "$installed" "$store" "virtual-store-${locale//./-}" || return 1

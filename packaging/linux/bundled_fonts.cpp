@@ -1,7 +1,8 @@
 // The portable Linux program carries the font its window is laid out for in
-// fonts/ beside it, for systems that lack it. Before main, and so before Qt
-// starts fontconfig, this points fontconfig at fonts/fonts.conf, which reads
-// the system's own configuration and adds that folder to it. A
+// fonts/ of its folder, for systems that lack it. Before main, and so before
+// Qt starts fontconfig, this points fontconfig at fonts/fonts.conf, which
+// reads the system's own configuration and adds that folder to it. The
+// window's program is lib/cfg-editor-window, one folder down. A
 // FONTCONFIG_FILE the player set stays as it is.
 
 #include <climits>
@@ -12,20 +13,24 @@
 
 namespace {
 
+std::string folderOf(const std::string &path)
+{
+    return path.substr(0, path.rfind('/'));
+}
+
 std::string programFolder()
 {
     char path[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
     if (length <= 0)
         return {};
-    const std::string program(path, static_cast<std::size_t>(length));
-    return program.substr(0, program.rfind('/'));
+    return folderOf(std::string(path, static_cast<std::size_t>(length)));
 }
 
 const bool bundledFontsInUse = [] {
     if (std::getenv("FONTCONFIG_FILE"))
         return false;
-    const std::string config = programFolder() + "/fonts/fonts.conf";
+    const std::string config = folderOf(programFolder()) + "/fonts/fonts.conf";
     if (::access(config.c_str(), R_OK) != 0)
         return false;
     return ::setenv("FONTCONFIG_FILE", config.c_str(), 1) == 0;

@@ -207,12 +207,10 @@ public:
         if (::fstat(original.handle(), &status) != 0)
             return;
         // Only root may give a file away; anyone may give it a group of
-        // their own. Where neither is allowed the copy stays the user's, as
-        // this call promises: the result of the second try changes nothing.
-        if (::fchown(copy.handle(), status.st_uid, status.st_gid) == 0)
-            return;
-        if (::fchown(copy.handle(), uid_t(-1), status.st_gid) != 0)
-            return;
+        // their own. Where neither is allowed the copy stays the user's.
+        if (::fchown(copy.handle(), status.st_uid, status.st_gid) != 0
+            && ::fchown(copy.handle(), uid_t(-1), status.st_gid) != 0)
+            return; // the copy stays the user's, as said above
     }
 };
 

@@ -27,9 +27,7 @@ finish() {
 trap finish EXIT
 window_display
 
-# 64 bytes: byte i is (i * 7 + 3) mod 256, switches valid.
-perl -e 'my @b = map { ($_ * 7 + 3) % 256 } 0 .. 63;
-         $b[$_] = $_ % 3 for (24, 25, 26, 27, 48, 52, 56); print pack("C*", @b)' >"$work/game.cfg"
+"$(dirname "$0")/../../scripts/sample-settings-file" >"$work/game.cfg"
 
 # A ~/.cache of the run's own for the editor's one-copy claim.
 if ! window_private_cache "$work/cache"; then

@@ -1,0 +1,43 @@
+// The portable program as the player starts it, cfg-editor at the top of
+// its folder. The commands for scripts (--print, --json, --set, --restore,
+// --help, --version) run here, in a program that has only Qt Core linked in
+// and so needs nothing from the system but the C library: they work on a
+// server or in a container without any X library. Anything else is the
+// window's, and this process becomes lib/cfg-editor-window, which links the
+// X client libraries.
+
+#include "command_line/command_line.h"
+#include "windowing/native.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+std::string programFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    const std::string program(path, static_cast<std::size_t>(length));
+    return program.substr(0, program.rfind('/'));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Native::GuardStandardStreams();
+    if (const std::optional<int> status = RunCommandLine(argc, argv, Native::Disk()))
+        return *status;
+    const std::string window = programFolder() + "/lib/cfg-editor-window";
+    ::execv(window.c_str(), argv);
+    std::fprintf(stderr, "cfg-editor: cannot start %s: %s\n", window.c_str(), std::strerror(errno));
+    return 127;
+}
