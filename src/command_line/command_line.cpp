@@ -2,6 +2,7 @@
 
 #include "command_line/field_commands.h"
 #include "command_line/texts.h"
+#include "program_name.h"
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_texts.h"
 
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-const QString ProgramName = QStringLiteral("cfg-editor");
 
 // The windowing platform's own options ("-platform offscreen", "-style
 // fusion"): the window's run takes them, so the command line knows them too,
@@ -158,7 +157,8 @@ bool writeOut(std::FILE *stream, const QString &text)
 
 void tellError(const QString &message)
 {
-    writeOut(stderr, ProgramName + QStringLiteral(": ") + message + QLatin1Char('\n'));
+    writeOut(stderr,
+             QLatin1String(ProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n'));
 }
 
 int badCommandLine(const QString &message)
@@ -262,7 +262,7 @@ std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
 
     // Qt Core only: no display is opened.
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(ProgramName);
+    QCoreApplication::setApplicationName(QLatin1String(ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(CFG_EDITOR_VERSION));
     QCommandLineParser parser;
     describe(parser, options);
