@@ -5,26 +5,9 @@
 #include <QFile>
 #include <QString>
 
-// How a save or a restore changes a settings file and its backup
-// ("<name>.bak" beside it), as one transaction that no failure and no kill
-// can leave half done, in the manner of a database's journal:
-//
-//   1. The file's bytes as they are now are copied to the side file (a short
-//      name of its own in the same folder, CfgSidePath) and flushed.
-//   2. The new bytes go into the file in place, and are flushed.
-//   3. Only then is the side file renamed over <name>.bak, and the folder
-//      flushed. The change is committed: the .bak holds the file as it was
-//      just before it.
-//
-// A failure before the commit puts the file's bytes back, removes the side
-// file and leaves the older .bak untouched. A kill at any step leaves both
-// the file as it was and the older backup on disk, each in the file, the
-// side file or the .bak. The next save or restore of the file, holding its
-// lock, finishes what a killed one left (CfgJournal::settleLeftOver): a side
-// file whose bytes the file still begins with was cut short by the kill or
-// never used, and is removed; any other holds the file as it was before a
-// change that was killed before its commit, and the commit is finished (it
-// becomes the .bak).
+// The backup ("<name>.bak" beside the file) and the journal that changes
+// the file and its backup as one transaction: README.md beside this file
+// gives its three steps and what a failure or a kill leaves.
 
 QString CfgBackupPath(const QString &path);
 
