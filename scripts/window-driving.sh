@@ -82,7 +82,7 @@ window_shot() {
 # "Text9", "JJJ(0)") in the window $1.
 window_click() {
   local point
-  point=$(window_look centre "$2") || return 1
+  point=$(window_look centre "$2" "${window_scale:-1}") || return 1
   # shellcheck disable=SC2086 # "x y"
   xdotool mousemove --window "$1" $point click 1
   sleep 0.3

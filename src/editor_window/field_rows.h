@@ -120,6 +120,25 @@ inline constexpr std::array<FieldRow, CfgFields.size()> FieldRows{ {
 } };
 // clang-format on
 
+namespace FieldRowsDetail {
+
+// A switch's check box carries its caption; a number's box has a label, or
+// none at all, and never a caption of its own.
+constexpr bool captionsMatchTheKinds()
+{
+    for (std::size_t row = 0; row < FieldRows.size(); ++row) {
+        const bool check = CfgFields[row].kind == FieldKind::Check;
+        if (check != FieldRows[row].captionsItself())
+            return false;
+    }
+    return true;
+}
+
+} // namespace FieldRowsDetail
+
+static_assert(FieldRowsDetail::captionsMatchTheKinds(),
+              "a switch's row captions its check box; a number's row captions a label or nothing");
+
 // A control whose caption follows the language but shows no field.
 struct CaptionRow
 {

@@ -22,6 +22,7 @@ Money::Money(Platform &platform, QWidget *parent)
     buildControls();
     findControls();
     nameControlsForScreenReaders();
+    shareCaptionFont(MessageLanguage::Chinese);
     explainControls(MessageLanguage::Chinese);
 
     Timer1.setInterval(3000);

@@ -150,6 +150,9 @@ private:
     static void setCaption(QWidget &control, const QString &caption);
     void findCaptionedControls();
     void setCaptions(MessageLanguage language);
+    // Gives the window's captions in sight one font, the one that shows
+    // the most of them whole in the language.
+    void shareCaptionFont(MessageLanguage language);
     // The tooltips that say what each setting does, and the resolution
     // button's name, in the language.
     void explainControls(MessageLanguage language);

@@ -53,7 +53,17 @@ void Money::setCaptions(MessageLanguage language)
 {
     for (const Controls::Captioned &captioned : ui_.captioned)
         setCaption(*captioned.control, captioned.caption.in(language));
+    shareCaptionFont(language);
     explainControls(language);
+}
+
+void Money::shareCaptionFont(MessageLanguage language)
+{
+    std::vector<QWidget *> controls;
+    for (const auto &[tab, widget] : tabOrder_)
+        controls.push_back(widget);
+    // The narrower faces are Latin ones: for the English captions.
+    ShareCaptionFont(controls, language == MessageLanguage::English);
 }
 
 MessageLanguage Money::interfaceLanguage() const

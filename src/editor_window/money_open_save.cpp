@@ -88,13 +88,10 @@ void Money::save()
         restoreStatusLine(); // no "saved" from an earlier save stays on the status line
         const CfgField &field = CfgFields[std::size_t(error.row())];
         // In English the field goes by its English name, as scripts know it.
-        const QStringList values { QString::fromUtf8(field.meaning), error.shownValue(),
-                                   error.detail() };
-        BoxText told = Said(Texts::CannotStore, values);
-        told.english
-                = Filled(Texts::CannotStore.in(MessageLanguage::English),
-                         { QString::fromUtf8(field.name), error.shownValue(), error.detail() });
-        tell(told, MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
+        tell(Said(Texts::CannotStore,
+                  { QString::fromUtf8(field.meaning), error.shownValue(), error.detail() },
+                  { QString::fromUtf8(field.name), error.shownValue(), error.detail() }),
+             MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
         return;
     }
     // The file is backed up before the first save over it in a run; a later

@@ -158,17 +158,22 @@ inline QString Filled(const QString &text, const QStringList &values)
     return filled;
 }
 
-inline BoxText Said(const Message &message, const QStringList &values = {})
+// The message with values of their own in each language.
+inline BoxText Said(const Message &message, const QStringList &chinese, const QStringList &english)
 {
-    return { Filled(message.in(MessageLanguage::Chinese), values),
-             Filled(message.in(MessageLanguage::English), values) };
+    return { Filled(message.in(MessageLanguage::Chinese), chinese),
+             Filled(message.in(MessageLanguage::English), english) };
 }
 
-// The message with %1 standing for a text of its own in both languages.
+inline BoxText Said(const Message &message, const QStringList &values = {})
+{
+    return Said(message, values, values);
+}
+
+// The message with %1 standing for another message.
 inline BoxText SaidAbout(const Message &message, const BoxText &detail)
 {
-    return { Filled(message.in(MessageLanguage::Chinese), { detail.chinese }),
-             Filled(message.in(MessageLanguage::English), { detail.english }) };
+    return Said(message, { detail.chinese }, { detail.english });
 }
 
 inline BoxText operator+(const BoxText &first, const BoxText &second)

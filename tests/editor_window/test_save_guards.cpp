@@ -151,22 +151,14 @@ TEST(Backup, ABackupThatCannotBeWrittenAsksAndNoChangesNothing)
 struct StaleSave
 {
     const char *name;
-    std::function<void(const QString &path)> change;
-    bool asks;
     MsgBoxAnswer answer;
     QByteArray onDiskAfter; // the edit is 80 in Text9
     QByteArray backup; // empty for none
 };
 
 const StaleSave StaleSaves[] = {
-    { "ChangedAndTheAnswerIsNo",
-      [](const QString &path) { writtenByTheGame(path, gamesBytes()); },
-      true,
-      MsgBoxAnswer::No,
-      gamesBytes(),
-      {} },
-    { "ChangedAndTheAnswerIsYes", [](const QString &path) { writtenByTheGame(path, gamesBytes()); },
-      true, MsgBoxAnswer::Yes, gamesBytesWithTheWindowsFields(), gamesBytes() },
+    { "TheAnswerIsNo", MsgBoxAnswer::No, gamesBytes(), {} },
+    { "TheAnswerIsYes", MsgBoxAnswer::Yes, gamesBytesWithTheWindowsFields(), gamesBytes() },
 };
 
 class ChangedOnDisk : public ::testing::TestWithParam<StaleSave>
@@ -181,22 +173,20 @@ TEST_P(ChangedOnDisk, AsksBeforeWritingOverAnotherProgramsChange)
     Editor editor;
     ASSERT_TRUE(editor.start(path));
     editor.text("Text9").setText(QStringLiteral("80"));
-    c.change(path);
+    writtenByTheGame(path, gamesBytes());
 
     editor.platform.questionAnswers.push_back(c.answer);
     EXPECT_TRUE(editor.save());
 
-    ASSERT_EQ(questions(editor).size(), c.asks ? 1u : 0u);
-    if (c.asks) {
-        EXPECT_EQ(questions(editor)[0].title, ChangedTitle);
-        EXPECT_TRUE(questions(editor)[0].text.contains(path));
-    }
+    ASSERT_EQ(questions(editor).size(), 1u);
+    EXPECT_EQ(questions(editor)[0].title, ChangedTitle);
+    EXPECT_TRUE(questions(editor)[0].text.contains(path));
     EXPECT_EQ(TempFiles::read(path), c.onDiskAfter);
     if (c.backup.isEmpty())
         EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
     else
         EXPECT_EQ(TempFiles::read(path + ".bak"), c.backup);
-    if (c.answer == MsgBoxAnswer::No && c.asks)
+    if (c.answer == MsgBoxAnswer::No)
         expectNothingWrittenEditsKept(editor, path, gamesBytes());
     else
         EXPECT_EQ(editor.status(), Saved);
