@@ -145,6 +145,15 @@ struct Opened
     const QString &CfgPath = file.CfgPath;
 
     Opened() { EXPECT_FALSE(OpenCfgFile(file, earlierPath)); }
+
+    // Lays the bytes down as the game's file and opens it, as the window
+    // does; the bytes are a file the window shows.
+    QString openShowable(const QByteArray &bytes)
+    {
+        const QString path = files.write("game.cfg", bytes);
+        EXPECT_FALSE(OpenCfgFile(file, path));
+        return path;
+    }
 };
 
 } // namespace
@@ -186,8 +195,7 @@ TEST(OpenSaveProperties, OneEditChangesOnlyItsOwnBytes)
         SCOPED_TRACE(i);
         Opened state;
         const Generated file = generate.showableFile();
-        const QString path = state.files.write("game.cfg", file.bytes);
-        ASSERT_FALSE(OpenCfgFile(state.file, path));
+        const QString path = state.openShowable(file.bytes);
 
         Rows rows = decodeAll(state.CfgData);
         const int row = generate.row();
@@ -230,8 +238,7 @@ TEST(OpenSaveProperties, FailedSaveLeavesTheFileAndTheImage)
         SCOPED_TRACE(i);
         Opened state;
         const Generated file = generate.showableFile();
-        const QString path = state.files.write("game.cfg", file.bytes);
-        ASSERT_FALSE(OpenCfgFile(state.file, path));
+        const QString path = state.openShowable(file.bytes);
 
         // Storable edits in other rows, before and after the failing one,
         // must not reach the image either.
