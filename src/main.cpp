@@ -29,6 +29,7 @@ int main(int argc, char **argv)
     noDisplay.reset();
     const QString fileToOpen = WindowFile(QApplication::arguments());
     QApplication::setFont(InterfaceFont());
+    MakeToolTipsReadable();
     QApplication::setApplicationName(QStringLiteral("cfg-editor"));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));
