@@ -4,12 +4,12 @@
 #include "editor_window/layout_places.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QRawFont>
-#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -221,20 +221,53 @@ QFont InterfaceFont()
     return chosen;
 }
 
+QColor ReadableToolTipText(const QColor &base, const QColor &text)
+{
+    if (qAbs(base.lightness() - text.lightness()) >= MinToolTipContrast)
+        return text;
+    return base.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+namespace {
+
+// Windows' style gives each tooltip the text colour of the system's theme
+// when it is first shown, over Qt's palette; Wine's theme has pale grey
+// (#A6A6A6) on white. So each tooltip is looked at as it shows.
+class ToolTipTextFixer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("QTipLabel"))
+            makeReadable(*static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void makeReadable(QWidget &tip)
+    {
+        QPalette palette = tip.palette();
+        const QColor text = palette.color(QPalette::Inactive, QPalette::ToolTipText);
+        const QColor readable = ReadableToolTipText(
+                palette.color(QPalette::Inactive, QPalette::ToolTipBase), text);
+        if (readable == text)
+            return;
+        palette.setColor(QPalette::ToolTipText, readable);
+        // The label draws its text in its foreground role.
+        palette.setColor(QPalette::WindowText, readable);
+        tip.setPalette(palette);
+    }
+};
+
+} // namespace
+
 void MakeToolTipsReadable()
 {
-    // Wine gives tooltips pale grey text (#A6A6A6) on white. Where the
-    // system's tooltip text hardly stands out from its background, it
-    // takes the dark (or, on a dark background, the light) text of Qt's
-    // own palette.
-    QPalette palette = QToolTip::palette();
-    const QColor base = palette.color(QPalette::Inactive, QPalette::ToolTipBase);
-    const QColor text = palette.color(QPalette::Inactive, QPalette::ToolTipText);
-    if (qAbs(base.lightness() - text.lightness()) >= MinToolTipContrast)
-        return;
-    const QColor readable = base.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white);
-    palette.setColor(QPalette::ToolTipText, readable);
-    QToolTip::setPalette(palette);
+    static ToolTipTextFixer *const fixer = new ToolTipTextFixer(qApp);
+    qApp->installEventFilter(fixer);
 }
 
 QMargins TextBoxMargins()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QMargins>
 #include <QString>
@@ -62,7 +63,11 @@ bool DrawsTheWindowsText(const QFont &font, bool chinese, bool inTextFaces);
 // The tooltips' text as it must stand out from their background: the
 // lightness apart, of 255, below which the text is made black or white.
 inline constexpr int MinToolTipContrast = 96;
-// Called once the QApplication is made.
+// The text colour a tooltip shows on base: text, or black or white where
+// text hardly stands out from base.
+QColor ReadableToolTipText(const QColor &base, const QColor &text);
+// Every tooltip shown from now on takes ReadableToolTipText, whatever the
+// style gave it. Called once the QApplication is made.
 void MakeToolTipsReadable();
 
 QMargins TextBoxMargins();

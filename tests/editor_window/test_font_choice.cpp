@@ -3,9 +3,11 @@
 
 #include "editor_window/window_look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QToolTip>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +58,6 @@ TEST(FontChoice, AFontDrawsTheWindowsTextOnlyWhereItsFacesHaveEveryCharacter)
 // does stays as the system has it.
 TEST(FontChoice, ToolTipTextStandsOutFromItsBackground)
 {
-    const QPalette before = QToolTip::palette();
     const struct
     {
         const char *what;
@@ -68,17 +69,36 @@ TEST(FontChoice, ToolTipTextStandsOutFromItsBackground)
         { "grey on dark grey", QColor(0x30, 0x30, 0x30), QColor(0x60, 0x60, 0x60), Qt::white },
         { "dark blue on white", Qt::white, QColor(0x00, 0x00, 0x80), QColor(0x00, 0x00, 0x80) },
     };
-    for (const auto &c : cases) {
-        QPalette palette = before;
-        palette.setColor(QPalette::ToolTipBase, c.base);
-        palette.setColor(QPalette::ToolTipText, c.text);
-        QToolTip::setPalette(palette);
-        MakeToolTipsReadable();
-        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-            EXPECT_EQ(QToolTip::palette().color(group, QPalette::ToolTipText), c.shown) << c.what;
-        }
+    for (const auto &c : cases)
+        EXPECT_EQ(ReadableToolTipText(c.base, c.text), c.shown) << c.what;
+}
+
+// The style may give a tooltip its theme's colour as it shows, over Qt's
+// palette: the tooltip as shown has the readable one.
+TEST(FontChoice, ATooltipShownWithPaleTextShowsDarkText)
+{
+    QWidget window;
+    window.resize(100, 50);
+    window.show();
+    MakeToolTipsReadable();
+    QToolTip::showText(window.mapToGlobal(QPoint(10, 10)), QStringLiteral("What it does."),
+                       &window);
+    QWidget *tip = nullptr;
+    for (QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->inherits("QTipLabel") && shown->isVisible())
+            tip = shown;
     }
-    QToolTip::setPalette(before);
+    ASSERT_NE(tip, nullptr);
+    // As the Windows style does under Wine, then shown again.
+    QPalette pale = tip->palette();
+    pale.setColor(QPalette::ToolTipText, QColor(0xA6, 0xA6, 0xA6));
+    pale.setColor(QPalette::ToolTipBase, Qt::white);
+    tip->setPalette(pale);
+    tip->hide();
+    tip->show();
+    EXPECT_EQ(tip->palette().color(QPalette::Inactive, QPalette::ToolTipText), QColor(Qt::black));
+    EXPECT_EQ(tip->palette().color(tip->foregroundRole()), QColor(Qt::black));
+    QToolTip::hideText();
 }
 
 } // namespace
