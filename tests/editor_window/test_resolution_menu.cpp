@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
@@ -172,21 +173,23 @@ TEST(ScreenSizes, AreTheScreensDevicePixelsAtEveryScale)
     const char *scales[] = { "1", "1.25", "1.5", "1.75", "2" };
     TempFiles files;
     for (const QSize &screen : screens) {
-        // The headless platform's one screen, as a monitor gives it.
-        const QString config = files.write(
-                "screen.json",
-                QStringLiteral(R"({"screens": [{"name": "probe", "width": %1, "height": %2}]})")
-                        .arg(screen.width())
-                        .arg(screen.height())
-                        .toUtf8());
+        // The headless platform's one screen, as a monitor gives it. Named
+        // from the probe's own folder: Qt reads the platform's options up
+        // to each colon, and a Windows path has one.
+        files.write("screen.json",
+                    QStringLiteral(R"({"screens": [{"name": "probe", "width": %1, "height": %2}]})")
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .toUtf8());
         for (const char *scale : scales) {
             const QString size = QStringLiteral("%1×%2").arg(screen.width()).arg(screen.height());
             SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2").arg(size, scale)));
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+            environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
             environment.insert("QT_SCREEN_SCALE_FACTORS", scale);
             QProcess probe;
             probe.setProcessEnvironment(environment);
+            probe.setWorkingDirectory(QFileInfo(files.path("screen.json")).absolutePath());
             probe.start(QCoreApplication::applicationFilePath(),
                         { "--gtest_filter=ScreenSizeProbe.*", "--gtest_also_run_disabled_tests" });
             ASSERT_TRUE(probe.waitForFinished(60000)) << qPrintable(probe.errorString());
