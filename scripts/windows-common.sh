@@ -9,6 +9,8 @@
 # change to either builds a new one and a second run reuses the first.
 
 windows_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=checkout.sh
+source "$windows_root/scripts/checkout.sh"
 windows_cache=${CFG_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cfg-editor}
 windows_toolchain=$windows_root/cmake/mingw-w64-x86_64.cmake
 windows_jobs=${CFG_WINDOWS_JOBS:-8}
@@ -305,8 +307,7 @@ package_facts() {
   source_location=${CFG_SOURCE_LOCATION:-}
   if [ -z "$source_location" ]; then
     # The whole hash: an abbreviated one is as long as the clone's size asks.
-    commit=$(git -C "$windows_root" rev-parse HEAD 2>/dev/null || echo unknown)
-    git -C "$windows_root" diff --quiet HEAD 2>/dev/null || commit+=" (with changes not committed)"
+    commit=$(checkout_commit)
     origin=$(git -C "$windows_root" remote get-url origin 2>/dev/null || true)
     [[ $origin == *://* ]] || origin=
     source_location="in the cfg-editor repository${origin:+ $origin}, commit $commit"
@@ -402,18 +403,25 @@ package_source_name() {
 # Writes the release's source into the folder $1: every file of the checkout
 # that git tracks, as it is in the working tree, under
 # cfg-editor-<version>-source/, with the scripts that fetch Qt's source and
-# build the static Qt. Dated $SOURCE_DATE_EPOCH, in name order, with plain
-# owners and modes, so that one commit gives the same bytes wherever it is
-# checked out. Prints the archive's path.
+# build the static Qt, and .source-commit (the commit and its date, for the
+# package scripts run there without git; scripts/checkout.sh). Dated
+# $SOURCE_DATE_EPOCH, in name order, with plain owners and modes, so that
+# one commit gives the same bytes wherever it is checked out, and the
+# unpacked archive gives the same archive again. Prints the archive's path.
 package_source_archive() {
   local folder=$1 name archive
   name=cfg-editor-$package_version-source
   archive=$folder/$name.tar.gz
   mkdir -p "$folder"
-  (cd "$windows_root" && git ls-files -z | LC_ALL=C sort -z |
+  local facts
+  facts=$(mktemp -d)
+  printf '%s\n%s\n' "$SOURCE_DATE_EPOCH" "$(checkout_commit)" >"$facts/.source-commit"
+  (cd "$windows_root" && checkout_files |
     tar --transform "s|^|$name/|" --sort=name --mtime="@$SOURCE_DATE_EPOCH" \
       --owner=0 --group=0 --numeric-owner --mode='u+rw,go+r,go-w,a+X' --format=gnu \
-      --no-recursion --null -cf - -T - | gzip -9n >"$archive") || return 1
+      --no-recursion --null -cf - -T - -C "$facts" .source-commit | gzip -9n >"$archive") ||
+    { rm -rf "$facts"; return 1; }
+  rm -rf "$facts"
   echo "$archive"
 }
 
