@@ -30,6 +30,6 @@ debian_cet_mark="-Wl,-z,ibt -Wl,-z,shstk"
 # the control-flow protection above is the check that applies.
 debian_hardening_check=(hardening-check)
 if [ "$(dpkg --print-architecture)" != arm64 ] &&
-  hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+  [[ $(hardening-check --help 2>&1 || true) == *--nobranchprotection* ]]; then
   debian_hardening_check+=(--nobranchprotection)
 fi
