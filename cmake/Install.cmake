@@ -58,6 +58,12 @@ if(CFG_DEBIAN_PACKAGE)
         COMMAND_ERROR_IS_FATAL ANY)")
     # The Debian changelog, which scripts/package writes from CHANGELOG.md.
     install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    # Where the lintian at hand checks the metainfo with AppStream 1.0, what
+    # it may not hold, and why (scripts/package says where that is).
+    if(CFG_DEBIAN_LINTIAN_OVERRIDES)
+        install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME cfg-editor)
+    endif()
 endif()
 set(CPACK_PACKAGE_NAME cfg-editor)
 set(CPACK_PACKAGE_VENDOR "cfg-editor developers")

@@ -1,7 +1,8 @@
 # Debian's build flags with every hardening option, for the programs that
 # players get on Linux (sourced by scripts/package and scripts/package-linux
 # from the checkout's root: dpkg-buildflags maps the current folder to ".").
-# Sets debian_cxxflags, debian_ldflags and debian_cet_mark. Two additions to
+# Sets debian_cxxflags, debian_ldflags, debian_cet_mark and
+# debian_hardening_check (the checker's command line). Two additions to
 # what dpkg gives:
 #  - _FORTIFY_SOURCE=3 for 2: at level 2 the compiler proves the size of no
 #    buffer this program copies into, and so checks none; level 3 also
@@ -23,3 +24,12 @@ debian_ldflags=$(dpkg-buildflags --get LDFLAGS)
 # and runtime have it. (The loader weighs each shared library's own mark, and
 # turns the protection on only where every one has it.)
 debian_cet_mark="-Wl,-z,ibt -Wl,-z,shstk"
+
+# hardening-check's options for this machine. Since Debian 13 it also asks
+# for branch protection, which is arm64's (-mbranch-protection); on amd64
+# the control-flow protection above is the check that applies.
+debian_hardening_check=(hardening-check)
+if [ "$(dpkg --print-architecture)" != arm64 ] &&
+  [[ $(hardening-check --help 2>&1 || true) == *--nobranchprotection* ]]; then
+  debian_hardening_check+=(--nobranchprotection)
+fi

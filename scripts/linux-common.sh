@@ -1,15 +1,17 @@
-# Shared by scripts/package-linux and scripts/test-linux-portable (sourced,
-# not run): the packages the portable Linux build needs, and one static Qt for
-# Linux per machine, built from the same Debian qt6-base source as the one
-# for Windows (scripts/windows-common.sh fetches and unpacks it once).
-#
-# The static Qt lands in
+# The portable Linux build's own (sourced, not run; by scripts/package-linux
+# and scripts/test-linux-portable): the packages it needs, and its static Qt,
+# built by scripts/static-qt.sh from the same Debian qt6-base source as the
+# one for Windows, once per machine, into
 #   ${XDG_CACHE_HOME:-~/.cache}/cfg-editor/qt-<version>-linux-static-<hash>
+# What the packages share with the Windows build is in scripts/packaging.sh.
+#
+#   CFG_LINUX_JOBS=N   parallel jobs for the builds (CFG_WINDOWS_JOBS, or 8)
 
-# shellcheck source=windows-common.sh
-source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
-linux_root=$windows_root
-windows_jobs=${CFG_LINUX_JOBS:-${CFG_WINDOWS_JOBS:-8}}
+cfg_jobs=${CFG_LINUX_JOBS:-${CFG_WINDOWS_JOBS:-8}}
+# shellcheck source=static-qt.sh
+source "$(dirname "${BASH_SOURCE[0]}")/static-qt.sh"
+# shellcheck source=packaging.sh
+source "$cfg_root/scripts/packaging.sh"
 
 linux_packages=(
   cmake ninja-build g++ pkg-config dpkg-dev devscripts
@@ -61,7 +63,7 @@ linux_qt_options=(
 # (scripts/debian-flags.sh), without debugging information or build paths.
 linux_ensure_qt() {
   # shellcheck source=debian-flags.sh
-  source "$linux_root/scripts/debian-flags.sh"
+  source "$cfg_root/scripts/debian-flags.sh"
   local flags=" $debian_cxxflags " flag
   for flag in $debian_cxxflags; do
     case $flag in -g | -ffile-prefix-map=*) flags=${flags/ $flag / } ;; esac

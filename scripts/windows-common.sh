@@ -1,17 +1,19 @@
-# Shared by scripts/package-windows and scripts/test-windows (sourced, not run):
-# the packages a cross build needs, and one static Qt for Windows per machine.
-# scripts/linux-common.sh builds the portable Linux build's static Qt with the
-# same functions, from the same source, and packs its tarball with them.
+# The Windows build's own (sourced, not run; by scripts/package-windows and
+# scripts/test-windows): the packages a cross build needs, the static Qt for
+# Windows (scripts/static-qt.sh builds it, once per machine, into
+#   ${XDG_CACHE_HOME:-~/.cache}/cfg-editor/qt-<version>-mingw-static-<hash>),
+# the configure of a tree against it, the checks of a Windows program, and
+# the licences of the runtime that -static links in. What the packages
+# share with the portable Linux build is in scripts/packaging.sh.
 #
-# The Qt is built from Debian's own qt6-base source package, once, into
-#   ${XDG_CACHE_HOME:-~/.cache}/cfg-editor/qt-<version>-mingw-static-<hash>
-# where <hash> covers the configure options and the toolchain file, so a
-# change to either builds a new one and a second run reuses the first.
+#   CFG_WINDOWS_JOBS=N   parallel jobs for the builds (8)
 
-windows_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-windows_cache=${CFG_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cfg-editor}
-windows_toolchain=$windows_root/cmake/mingw-w64-x86_64.cmake
-windows_jobs=${CFG_WINDOWS_JOBS:-8}
+cfg_jobs=${CFG_WINDOWS_JOBS:-8}
+# shellcheck source=static-qt.sh
+source "$(dirname "${BASH_SOURCE[0]}")/static-qt.sh"
+# shellcheck source=packaging.sh
+source "$cfg_root/scripts/packaging.sh"
+windows_toolchain=$cfg_root/cmake/mingw-w64-x86_64.cmake
 
 windows_packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
@@ -21,28 +23,9 @@ windows_packages=(
   zip unzip xvfb xdotool xclip imagemagick xauth locales fonts-wqy-microhei
 )
 
-# shellcheck source=install-packages.sh
-source "$windows_root/scripts/install-packages.sh"
-
 windows_install_packages() {
   install_missing_packages "${windows_packages[@]}"
 }
-
-# The features of Qt that neither the editor nor its tests use, left out of
-# every static Qt (for Windows and for the portable Linux build). docs/
-# windows.md lists what each one saved in cfg-editor.exe. Some more are
-# never used but cannot be left out of this Qt release: without toolbar (and
-# so mainwindow) its widgets library does not compile, without gestures its
-# xcb plugin, without inputdialog or tableview its Windows style.
-qt_left_out_features=(
-  -DFEATURE_style_stylesheet=OFF -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF
-  -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
-  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
-  -DFEATURE_errormessage=OFF -DFEATURE_lcdnumber=OFF
-  -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
-  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
-  -DFEATURE_mimetype_database=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-)
 
 # Qt's configure options for the editor: Core, Gui and Widgets (and Test for
 # the test suites), static, every third-party library bundled. The three
@@ -70,121 +53,6 @@ windows_qt_options=(
   "${qt_left_out_features[@]}"
 )
 
-# apt with its own sources file and list folder, so that the machine's own
-# sources stay as they are.
-windows_apt() {
-  local dir=$windows_cache/apt
-  mkdir -p "$dir/lists/partial" "$dir/sources.list.d"
-  if [ ! -s "$dir/sources.list" ]; then
-    # shellcheck disable=SC1091
-    local codename; codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-    local signed=
-    [ -f /usr/share/keyrings/debian-archive-keyring.gpg ] &&
-      signed=" [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]"
-    echo "deb-src$signed http://deb.debian.org/debian $codename main" >"$dir/sources.list"
-  fi
-  apt-get -o Dir::Etc::SourceList="$dir/sources.list" \
-          -o Dir::Etc::SourceParts="$dir/sources.list.d" \
-          -o Dir::State::Lists="$dir/lists" "$@"
-}
-
-# Unpacks Debian's qt6-base source once and prints its folder.
-windows_qt_source() {
-  local dir=$windows_cache/src
-  local found
-  found=$(ls -d "$dir"/qt6-base-*/ 2>/dev/null | head -1 || true)
-  if [ -z "$found" ]; then
-    mkdir -p "$dir"
-    windows_apt update >&2
-    (cd "$dir" && windows_apt source qt6-base >&2)
-    found=$(ls -d "$dir"/qt6-base-*/ | head -1)
-  fi
-  echo "${found%/}"
-}
-
-# The version of the unpacked source, e.g. 6.4.2.
-windows_qt_version() {
-  local source=$1
-  sed -n 's/^set(QT_REPO_MODULE_VERSION "\([^"]*\)").*/\1/p' "$source/.cmake.conf"
-}
-
-# Where every static Qt believes it is installed: a folder that no system
-# has (Debian keeps /nonexistent from being made), the same on every build
-# machine, so that the programs hold no path of the machine that built them.
-# Each Qt is installed there through DESTDIR and then moved into the cache;
-# Qt's CMake packages find their files relative to themselves, and the
-# programs read the prefix from the qt.conf they carry (cmake/StaticQt.cmake),
-# which names their own folder.
-static_qt_neutral_prefix=/nonexistent/cfg-editor-qt
-
-# Adds the given compiler flags ($1) to each -DCMAKE_C_FLAGS= and
-# -DCMAKE_CXX_FLAGS= option of the rest, or exports them as CFLAGS and
-# CXXFLAGS where there are none (a toolchain file then adds its own), and
-# puts the options in static_qt_configure_options.
-static_qt_with_flags() {
-  local extra=$1 option given=
-  shift
-  static_qt_configure_options=()
-  for option in "$@"; do
-    case $option in
-      -DCMAKE_C_FLAGS=* | -DCMAKE_CXX_FLAGS=*)
-        option+=" $extra"
-        given=yes
-        ;;
-    esac
-    static_qt_configure_options+=("$option")
-  done
-  if [ -z "$given" ]; then
-    export CFLAGS="${CFLAGS:+$CFLAGS }$extra" CXXFLAGS="${CXXFLAGS:+$CXXFLAGS }$extra"
-  fi
-}
-
-# Builds a static Qt from the unpacked source if this machine has none for
-# this kind (mingw, linux), toolchain file ("" for none) and options yet,
-# into $windows_cache/qt-<version>-<kind>-static-<hash>, and sets
-# static_qt_prefix to it. Uses $windows_jobs parallel jobs. The source and
-# build folders are mapped out of every string compiled in (__FILE__ in
-# Qt's messages and checks), so the Qt built is the same whatever the cache's
-# path.
-static_qt_ensure() {
-  local kind=$1 toolchain=$2
-  shift 2
-  local source version key label
-  source=$(windows_qt_source)
-  version=$(windows_qt_version "$source")
-  key=$( (printf '%s\n' "$static_qt_neutral_prefix" "$@"; [ -z "$toolchain" ] || cat "$toolchain") |
-    sha256sum | cut -c1-12)
-  static_qt_prefix=$windows_cache/qt-$version-$kind-static-$key
-  label="static Qt $version ($kind)"
-  if [ -f "$static_qt_prefix/.complete" ]; then
-    echo "The $label: $static_qt_prefix (built before)"
-    return 0
-  fi
-  local build=$windows_cache/build-qt-$version-$kind-$key
-  local log=$windows_cache/build-qt-$version-$kind-$key.log
-  local staged=$windows_cache/install-qt-$version-$kind-$key
-  echo "Building the $label into $static_qt_prefix"
-  echo "  ($windows_jobs jobs; log in $log)"
-  local start=$SECONDS
-  rm -rf "$build" "$staged" "$static_qt_prefix"
-  if ! (
-    static_qt_with_flags "-ffile-prefix-map=$source=qtbase -ffile-prefix-map=$build=qtbase-build" "$@"
-    cmake -S "$source" -B "$build" -G Ninja \
-      ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} \
-      -DCMAKE_INSTALL_PREFIX="$static_qt_neutral_prefix" "${static_qt_configure_options[@]}" &&
-    cmake --build "$build" --parallel "$windows_jobs" &&
-    DESTDIR=$staged cmake --install "$build" &&
-    mv "$staged$static_qt_neutral_prefix" "$static_qt_prefix"
-  ) >"$log" 2>&1; then
-    tail -40 "$log" >&2
-    echo "Building Qt failed; the whole log is $log" >&2
-    return 1
-  fi
-  touch "$static_qt_prefix/.complete"
-  rm -rf "$build" "$staged"
-  echo "The $label built in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
-}
-
 # The static Qt for Windows; sets windows_qt_prefix.
 windows_ensure_qt() {
   static_qt_ensure mingw "$windows_toolchain" "${windows_qt_options[@]}"
@@ -195,7 +63,7 @@ windows_ensure_qt() {
 windows_configure() {
   local dir=$1
   shift
-  cmake -S "$windows_root" -B "$dir" -G Ninja \
+  cmake -S "$cfg_root" -B "$dir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
     -DCMAKE_PREFIX_PATH="$windows_qt_prefix${windows_extra_prefix:+;$windows_extra_prefix}" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"
@@ -271,105 +139,6 @@ windows_check_dll_search() {
     { echo "$exe does not call SetDefaultDllDirectories" >&2; return 1; }
 }
 
-# Fails when a program ($1) holds a path of the machine that built it: the
-# checkout, the cache of static Qts, the home folder or the build folder.
-package_check_no_build_paths() {
-  local program=$1 path found=()
-  for path in "$windows_root" "$windows_cache" "$HOME/" "${XDG_CACHE_HOME:-$HOME/.cache}"; do
-    if strings -a "$program" | grep -qF -- "$path"; then found+=("$path"); fi
-  done
-  if strings -a "$program" | grep -qE 'qt-[0-9.]+-(mingw|linux)-static-'; then
-    found+=("the static Qt's cache folder")
-  fi
-  if [ ${#found[@]} -ne 0 ]; then
-    echo "$program holds paths of the build machine: ${found[*]}" >&2
-    strings -a "$program" | grep -F -e "$windows_root" -e "$windows_cache" | head -5 >&2
-    return 1
-  fi
-}
-
-# --- What the players' packages say --------------------------------------
-
-# Sets the facts that the players' notices name: package_version (the
-# editor's, from the build tree $1), qt_version, qt_package_version,
-# debian_codename and source_location (CFG_SOURCE_LOCATION, or this
-# checkout's commit and, when it is a web address, its origin).
-package_facts() {
-  local build=$1 qt_source commit origin
-  package_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-  qt_source=$(windows_qt_source)
-  qt_version=$(windows_qt_version "$qt_source")
-  qt_package_version=$(cd "$qt_source" && dpkg-parsechangelog -S Version)
-  # shellcheck disable=SC1091
-  debian_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-  source_location=${CFG_SOURCE_LOCATION:-}
-  if [ -z "$source_location" ]; then
-    # The whole hash: an abbreviated one is as long as the clone's size asks.
-    commit=$(git -C "$windows_root" rev-parse HEAD 2>/dev/null || echo unknown)
-    git -C "$windows_root" diff --quiet HEAD 2>/dev/null || commit+=" (with changes not committed)"
-    origin=$(git -C "$windows_root" remote get-url origin 2>/dev/null || true)
-    [[ $origin == *://* ]] || origin=
-    source_location="in the cfg-editor repository${origin:+ $origin}, commit $commit"
-  fi
-}
-
-# Fills in a text of packaging/ with those facts; @PROGRAM@ and
-# @PACKAGE_SCRIPT@ from $2 and $3, @CHECKSUMS@ from package_checksums (the
-# name of the release's checksum list).
-package_fill() {
-  sed -e "s|@VERSION@|$package_version|g" -e "s|@QT_VERSION@|$qt_version|g" \
-      -e "s|@QT_PACKAGE_VERSION@|$qt_package_version|g" -e "s|@DEBIAN_CODENAME@|$debian_codename|g" \
-      -e "s|@SOURCE_LOCATION@|$source_location|g" -e "s|@PROGRAM@|${2:-}|g" \
-      -e "s|@PACKAGE_SCRIPT@|${3:-}|g" -e "s|@SOURCE_ARCHIVE@|$(package_source_name)|g" \
-      -e "s|@CHECKSUMS@|${package_checksums:-}|g" "$1"
-}
-
-# Qt's LGPL notice for a program ($1) that a script ($2) made. The LGPL asks
-# for the GPL's text as well as its own.
-qt_lgpl_notice() {
-  local qt_source
-  qt_source=$(windows_qt_source)
-  package_fill "$windows_root/packaging/Qt-LGPL-NOTICE.txt" "$1" "$2"
-  echo
-  cat "$qt_source/LICENSES/LGPL-3.0-only.txt"
-  printf '\n%s\n\n' "------------------------------------------------------------------------------"
-  cat "$qt_source/LICENSES/GPL-3.0-only.txt"
-}
-
-# The licences of the third-party code that Qt's source carries (its
-# qt_attribution.json files: zlib, libpng, harfbuzz, pcre2, freetype...),
-# which a program with Qt linked in carries too; each component's name,
-# version, copyright and licence, then its licence's text. In name order, so
-# that the same source gives the same text.
-qt_third_party_licences() {
-  local qt_source
-  qt_source=$(windows_qt_source)
-  python3 "$windows_root/scripts/qt-third-party-licences.py" "$qt_source"
-}
-
-# Packs the folder $2 of $1 into the archive $3 (.zip or .tar.gz) with
-# every file dated $SOURCE_DATE_EPOCH, in name order, owned by nobody in
-# particular and with plain modes, so that the same files give the same
-# bytes.
-package_archive() {
-  local parent=$1 name=$2 archive=$3
-  find "$parent/$name" -type d -exec chmod 0755 {} +
-  find "$parent/$name" -type f ! -perm -u+x -exec chmod 0644 {} +
-  find "$parent/$name" -type f -perm -u+x -exec chmod 0755 {} +
-  find "$parent/$name" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-  rm -f "$archive"
-  case $archive in
-    *.zip)
-      (cd "$parent" && find "$name" -print | LC_ALL=C sort |
-        TZ=UTC zip -q -X -D -@ "$archive")
-      ;;
-    *.tar.gz)
-      (cd "$parent" && tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
-        --numeric-owner --format=gnu -cf - "$name" | gzip -9n >"$archive")
-      ;;
-  esac
-}
-
 # The licences of the MinGW-w64 runtime (its C runtime start-up code and
 # winpthreads) and of GCC's runtime libraries (libstdc++, libgcc, libssp),
 # which -static links into a Windows program: Debian's accounts of both.
@@ -394,51 +163,3 @@ TEXT
   cat /usr/share/doc/gcc-mingw-w64-base/copyright
 }
 
-# The name of the source archive of this version (after package_facts).
-package_source_name() {
-  echo "cfg-editor-$package_version-source.tar.gz"
-}
-
-# Writes the release's source into the folder $1: every file of the checkout
-# that git tracks, as it is in the working tree, under
-# cfg-editor-<version>-source/, with the scripts that fetch Qt's source and
-# build the static Qt. Dated $SOURCE_DATE_EPOCH, in name order, with plain
-# owners and modes, so that one commit gives the same bytes wherever it is
-# checked out. Prints the archive's path.
-package_source_archive() {
-  local folder=$1 name archive
-  name=cfg-editor-$package_version-source
-  archive=$folder/$name.tar.gz
-  mkdir -p "$folder"
-  (cd "$windows_root" && git ls-files -z | LC_ALL=C sort -z |
-    tar --transform "s|^|$name/|" --sort=name --mtime="@$SOURCE_DATE_EPOCH" \
-      --owner=0 --group=0 --numeric-owner --mode='u+rw,go+r,go-w,a+X' --format=gnu \
-      --no-recursion --null -cf - -T - | gzip -9n >"$archive") || return 1
-  echo "$archive"
-}
-
-# The folder where a package script puts what it makes before the checks
-# pass: nothing lands beside the published artefacts until then.
-package_unchecked() {
-  local folder=$1/unchecked
-  rm -rf "$folder"
-  mkdir -p "$folder"
-  echo "$folder"
-}
-
-# Publishes the files given after $1 and $2 (each in the unchecked folder)
-# into the folder $1, once every check has passed, with the release's
-# checksum list $2 beside them, named after the package so that the lists of
-# the three packages do not collide, and checked with sha256sum -c; removes
-# what an earlier run left there under the same names first.
-package_publish() {
-  local folder=$1 list=$2 file names=()
-  shift 2
-  rm -f "$folder/$list" "$folder/SHA256SUMS" # SHA256SUMS: the one name of older runs
-  for file in "$@"; do
-    names+=("$(basename "$file")")
-    mv -f "$file" "$folder/"
-  done
-  (cd "$folder" && sha256sum "${names[@]}" >"$list" && sha256sum -c --quiet "$list")
-  rm -rf "$folder/unchecked"
-}

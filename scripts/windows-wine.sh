@@ -17,7 +17,7 @@ wine_start() {
 
   # The Chinese locales, made into a folder of our own (LOCPATH) rather than
   # into the machine's locale archive.
-  wine_locales=$windows_cache/locale
+  wine_locales=$cfg_cache/locale
   local name charmap
   for name in zh_CN.UTF-8 zh_CN.GB18030; do
     charmap=${name#zh_CN.}
@@ -185,7 +185,7 @@ wine_game_folder() {
   rm -rf "$game"
   mkdir -p "$game"
   cp "$exe" "$game/cfg-editor.exe"
-  "$windows_root/scripts/sample-settings-file" 60 >"$game/game.cfg"
+  "$cfg_root/scripts/sample-settings-file" 60 >"$game/game.cfg"
   echo "$game"
 }
 
@@ -352,7 +352,7 @@ wine_virtual_store() {
   rm -rf "$installed" "$store"
   mkdir -p "$installed" "$store"
   cp "$game/game.cfg" "$installed/game.cfg"
-  "$windows_root/scripts/sample-settings-file" 70 >"$store/game.cfg"
+  "$cfg_root/scripts/sample-settings-file" 70 >"$store/game.cfg"
   echo "the VirtualStore copy ($locale)"
   wine_with_file "$game" "$locale" 'C:\Program Files\Game\game.cfg' \
     wine_step_pick_the_copy "$installed" "$store" "virtual-store-${locale//./-}" || return 1
