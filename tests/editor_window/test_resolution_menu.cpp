@@ -160,7 +160,8 @@ TEST(ScreenSizeProbe, DISABLED_PrintsThisScreensItem)
     QTest::mouseClick(&button, Qt::LeftButton);
     QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    std::printf("first item: %s\n", qPrintable(menu->actions().value(0)->text()));
+    // UTF-8 whatever the code page, as the table reads it.
+    std::printf("first item: %s\n", menu->actions().value(0)->text().toUtf8().constData());
     menu->close();
 }
 
