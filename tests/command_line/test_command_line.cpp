@@ -488,8 +488,9 @@ const CommandRun CommandRuns[] = {
       {},
       {},
       true },
+#ifndef Q_OS_WIN
     // A link that leads back to itself is told as such, not as a file that
-    // is missing.
+    // is missing. (Windows makes a shortcut file of a link.)
     { "PrintALinkLoop",
       { "--print", File },
       std::nullopt,
@@ -499,6 +500,7 @@ const CommandRun CommandRuns[] = {
       std::nullopt,
       {},
       [](const QString &file) { QFile::link(file, file); } },
+#endif
     { "UnknownOptionWithoutADisplay",
       { "--bogus", File },
       sampleCfg(),
