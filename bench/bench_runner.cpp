@@ -198,7 +198,7 @@ void benchStartup(const std::string &editor, const std::string &bare, const std:
 // makes one only before its first save over a file in a run).
 void editorRoundTrip(CfgFile &editor, const QString &path)
 {
-    if (OpenCfgFile(editor, path).kind != CfgOpenOutcome::Accepted)
+    if (OpenCfgFile(editor, path))
         fail("the file was refused");
     const CfgImage &image = editor.CfgData;
     const CfgFieldEdits edits = EncodeFieldEdits(

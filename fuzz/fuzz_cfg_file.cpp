@@ -70,17 +70,16 @@ struct Scratch
 // Whether the window must refuse the bytes, worked out without the code
 // under test: too short for the load, too short for the fields, or a switch
 // byte above 2.
-CfgOpenOutcome::Kind expectedOutcome(const QByteArray &bytes)
+// -1 for a file accepted, the refusal's kind otherwise.
+int expectedOutcome(const QByteArray &bytes)
 {
-    if (bytes.size() < MinCfgLength)
-        return CfgOpenOutcome::TooShort;
     if (bytes.size() < 57)
-        return CfgOpenOutcome::FieldsBeyondEnd;
+        return CfgRefusal::TooShort;
     for (int offset : { 24, 25, 26, 27, 48, 52, 56 }) {
         if (quint8(bytes[offset]) > 2)
-            return CfgOpenOutcome::BadSwitchByte;
+            return CfgRefusal::BadSwitchByte;
     }
-    return CfgOpenOutcome::Accepted;
+    return -1;
 }
 
 void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
@@ -89,13 +88,13 @@ void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
     FUZZ_REQUIRE(ReadCfgFile(scratch.inputPath).bytes() == input, "read differs from the file");
 
     CfgFile file;
-    FUZZ_REQUIRE(OpenCfgFile(file, scratch.earlierPath).kind == CfgOpenOutcome::Accepted,
-                 "the earlier file was refused");
-    const CfgOpenOutcome::Kind result = OpenCfgFile(file, scratch.inputPath).kind;
+    FUZZ_REQUIRE(!OpenCfgFile(file, scratch.earlierPath), "the earlier file was refused");
+    const std::optional<CfgRefusal> refusal = OpenCfgFile(file, scratch.inputPath);
+    const int result = refusal ? int(refusal->kind) : -1;
     FUZZ_REQUIRE(result == expectedOutcome(input), "load gave %d for %lld bytes", int(result),
                  qlonglong(input.size()));
 
-    if (result != CfgOpenOutcome::Accepted) {
+    if (refusal) {
         FUZZ_REQUIRE(file.CfgData.bytes() == scratch.earlier, "a refused file changed the image");
         FUZZ_REQUIRE(file.CfgPath == scratch.earlierPath, "a refused file changed the path");
         return;

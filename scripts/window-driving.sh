@@ -14,12 +14,13 @@ declare -gA window_titles=(
   [virtual_store]="Windows 保存的副本"
 )
 
-# Starts an Xvfb of its own on a display it picks itself, and points DISPLAY
-# at it; its process id is then in window_display_pid.
+# Starts an Xvfb of its own (its screen $1 pixels, 1280x1024 unless given)
+# on a display it picks itself, and points DISPLAY at it; its process id is
+# then in window_display_pid.
 window_display() {
   local file tries=0
   file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$file" >/dev/null 2>&1 &
   window_display_pid=$!
   until [ -s "$file" ] && DISPLAY=":$(tr -dc 0-9 <"$file")" xdotool getdisplaygeometry >/dev/null 2>&1; do
     tries=$((tries + 1))
@@ -81,7 +82,7 @@ window_shot() {
 # "Text9", "JJJ(0)") in the window $1.
 window_click() {
   local point
-  point=$(window_look centre "$2") || return 1
+  point=$(window_look centre "$2" "${window_scale:-1}") || return 1
   # shellcheck disable=SC2086 # "x y"
   xdotool mousemove --window "$1" $point click 1
   sleep 0.3
@@ -103,4 +104,20 @@ window_look_at() {
   sleep 1
   window_shot "$picture" "$id"
   window_look check "$language" "$picture"
+}
+
+# The editor keeps its one-copy claim below the user's home, in ~/.cache.
+# Sets window_private_cache to the words that run a program with a ~/.cache
+# of its own, the folder given, in a mount namespace, so that a copy the
+# developer has open does not turn it away and nothing is left in the real
+# home; fails where no mount namespace can be had.
+window_private_cache() {
+  local folder=$1 home
+  home=$(getent passwd "$(id -u)" | cut -d: -f6)
+  mkdir -p "$folder"
+  if [ ! -d "$home/.cache" ] || ! unshare --mount --propagation private true 2>/dev/null; then
+    return 1
+  fi
+  window_private_cache=(unshare --mount --propagation private
+    sh -c 'mount --bind "$0" "$1" && shift && exec "$@"' "$folder" "$home/.cache")
 }

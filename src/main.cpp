@@ -1,7 +1,10 @@
 #include "command_line/command_line.h"
+#include "command_line/texts.h"
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
 #include "editor_window/window_look.h"
+#include "program_name.h"
+#include "windowing/display_session.h"
 #include "windowing/native.h"
 #include "windowing/qt_platform.h"
 
@@ -19,10 +22,16 @@ int main(int argc, char **argv)
         return *status;
 
     Native::ClaimSingleCopy(); // before any box: the first copy started is the one that goes on
+    // Told as the command line tells, in the system's language.
+    std::optional<NoDisplayExit> noDisplay(
+            std::in_place,
+            QStringLiteral("cfg-editor: ") + CommandTexts::NoDisplay.in(SystemMessageLanguage()));
     QApplication app(argc, argv);
+    noDisplay.reset();
     const QString fileToOpen = WindowFile(QApplication::arguments());
     QApplication::setFont(InterfaceFont());
-    QApplication::setApplicationName(QStringLiteral("cfg-editor"));
+    MakeToolTipsReadable();
+    QApplication::setApplicationName(QString::fromUtf8(ProgramName));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));
 

@@ -2,21 +2,22 @@
 
 #include "command_line/field_commands.h"
 #include "command_line/texts.h"
+#include "program_name.h"
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_texts.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringEncoder>
 #include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
-
-const QString ProgramName = QStringLiteral("cfg-editor");
 
 // The windowing platform's own options ("-platform offscreen", "-style
 // fusion"): the window's run takes them, so the command line knows them too,
@@ -49,28 +50,16 @@ constexpr const char *WindowFlagOptions[] = {
 // The one command line of the program, for the window and for scripts.
 struct Options
 {
-    QCommandLineOption print { QStringLiteral("print"),
-                               QStringLiteral("Print the sixteen fields of FILE, one NAME=VALUE a "
-                                              "line.") };
-    QCommandLineOption json { QStringLiteral("json"),
-                              QStringLiteral("Print the fields as one JSON object instead (with "
-                                             "or without --print).") };
-    QCommandLineOption set { QStringLiteral("set"),
-                             QStringLiteral("Change the field NAME to VALUE and save FILE in "
-                                            "place, after copying it to FILE.bak. Give --set "
-                                            "once for each field; VALUE is read as the window "
-                                            "reads a box."),
+    QCommandLineOption print { QStringLiteral("print"), Say(CommandTexts::PrintOption) };
+    QCommandLineOption json { QStringLiteral("json"), Say(CommandTexts::JsonOption) };
+    QCommandLineOption set { QStringLiteral("set"), Say(CommandTexts::SetOption),
                              QStringLiteral("NAME=VALUE") };
-    QCommandLineOption noBackup { QStringLiteral("no-backup"),
-                                  QStringLiteral("With --set: save without writing FILE.bak.") };
-    QCommandLineOption restore { QStringLiteral("restore"),
-                                 QStringLiteral("Put FILE.bak back into FILE in place, and keep "
-                                                "FILE as it was as the new FILE.bak: a second "
-                                                "--restore undoes the first.") };
+    QCommandLineOption noBackup { QStringLiteral("no-backup"), Say(CommandTexts::NoBackupOption) };
+    QCommandLineOption restore { QStringLiteral("restore"), Say(CommandTexts::RestoreOption) };
     QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") },
-                              QStringLiteral("Show this help and exit.") };
+                              Say(CommandTexts::HelpOption) };
     QCommandLineOption version { QStringList { QStringLiteral("v"), QStringLiteral("version") },
-                                 QStringLiteral("Show the version and exit.") };
+                                 Say(CommandTexts::VersionOption) };
 
     bool asksForCommand(const QCommandLineParser &parser) const
     {
@@ -85,16 +74,7 @@ struct Options
 
 void describe(QCommandLineParser &parser, const Options &options)
 {
-    parser.setApplicationDescription(QStringLiteral(
-            "Edits the resolution, volume and switch settings in a game's binary settings file "
-            "(*.cfg).\n\n"
-            "  cfg-editor [FILE]                    open the window; with FILE, open that file\n"
-            "                                       at once instead of asking for one\n"
-            "  cfg-editor --print [--json] FILE     print the sixteen fields\n"
-            "  cfg-editor --set NAME=VALUE... [--no-backup] FILE\n"
-            "                                       change fields and save FILE in place\n"
-            "  cfg-editor --restore FILE            put FILE.bak back (and FILE into FILE.bak)\n\n"
-            "The commands need no display and open no window."));
+    parser.setApplicationDescription(Say(CommandTexts::Description));
     // "-print" reads as "--print", and the windowing platform's own options
     // (such as -platform) never read as a row of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -110,23 +90,14 @@ void describe(QCommandLineParser &parser, const Options &options)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The settings file."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), Say(CommandTexts::FileArgument),
                                  QStringLiteral("[FILE]"));
 }
 
 QString helpText(const QCommandLineParser &parser)
 {
-    return parser.helpText() + QStringLiteral("\nFields (NAME for --set, as --print shows them):\n")
-            + FieldTable()
-            + QStringLiteral("\nA VALUE is a number in full, read as the window reads a box: "
-                             "blanks, full-width\ndigits, a sign, one decimal point and an "
-                             "exponent are allowed, and a number\ntoo large for its field wraps "
-                             "to its width. A switch is 0, 1 or 2.\n"
-                             "\nBefore --set first writes over FILE, it copies FILE to "
-                             "FILE.bak beside it;\nto undo the change, run --restore FILE.\n"
-                             "\nExit status: %1 done, %2 the file cannot be read, used or "
-                             "written,\n%3 the command line is wrong. Nothing is written unless "
-                             "the status is %1.\n")
+    return parser.helpText() + Say(CommandTexts::FieldsHeading) + FieldTable()
+            + Say(CommandTexts::HelpTail)
                       .arg(ExitStatus::Done)
                       .arg(ExitStatus::FileProblem)
                       .arg(ExitStatus::BadArguments);
@@ -140,10 +111,54 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
+// The first argument whose bytes do not come back from its text (a name
+// that is not UTF-8 here): the program names files by their text, so such a
+// name would open another file, or none.
+std::optional<QString> argumentNotInEncoding(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray given(argv[i]);
+        const QString text = QString::fromLocal8Bit(given);
+        if (text.toLocal8Bit() != given)
+            return text;
+    }
+    return std::nullopt;
+}
+
+// The encoding that the terminal reads, as the locale names it (LC_ALL,
+// LC_CTYPE or LANG, as "zh_CN.GB18030" does): UTF-8 unless the locale names
+// another that can be written here.
+QStringEncoder terminalEncoder()
+{
+    for (const char *name : { "LC_ALL", "LC_CTYPE", "LANG" }) {
+        const QString locale = qEnvironmentVariable(name);
+        if (locale.isEmpty())
+            continue;
+        const QString codeset = locale.section(QLatin1Char('.'), 1).section(QLatin1Char('@'), 0, 0);
+        if (codeset.isEmpty())
+            break;
+        QStringEncoder encoder(codeset.toLatin1().constData());
+        if (encoder.isValid())
+            return encoder;
+        break;
+    }
+    return QStringEncoder(QStringConverter::Utf8);
+}
+
+// Writes the text to the stream in the terminal's encoding; whether all of
+// it was written.
+bool writeOut(std::FILE *stream, const QString &text)
+{
+    QStringEncoder encoder = terminalEncoder();
+    const QByteArray bytes = encoder.encode(text);
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size())
+            && std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
 void tellError(const QString &message)
 {
-    QTextStream err(stderr);
-    err << ProgramName << ": " << message << '\n';
+    writeOut(stderr,
+             QLatin1String(ProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n'));
 }
 
 int badCommandLine(const QString &message)
@@ -171,9 +186,7 @@ QString theFile(const QCommandLineParser &parser)
 void finishOutput(QTextStream &out)
 {
     out.flush();
-    const bool written
-            = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (!written) {
+    if (!writeOut(stdout, *out.string())) {
         const int error = errno;
         throw CommandLineError(
                 ExitStatus::FileProblem,
@@ -183,7 +196,8 @@ void finishOutput(QTextStream &out)
 
 int runCommand(const QCommandLineParser &parser, const Options &options, DiskCalls &disk)
 {
-    QTextStream out(stdout);
+    QString printed;
+    QTextStream out(&printed);
     if (parser.isSet(options.help)) {
         out << helpText(parser);
         finishOutput(out);
@@ -208,11 +222,13 @@ int runCommand(const QCommandLineParser &parser, const Options &options, DiskCal
     if (print) {
         PrintFields(file, parser.isSet(options.json) ? PrintFormat::Json : PrintFormat::Lines, out);
         finishOutput(out);
-    } else if (restore) {
-        RestoreBackup(file, disk);
-    } else {
-        SetFields(file, parser.values(options.set), !parser.isSet(options.noBackup), disk);
+        return ExitStatus::Done;
     }
+    const QString warning = restore
+            ? RestoreBackup(file, disk)
+            : SetFields(file, parser.values(options.set), !parser.isSet(options.noBackup), disk);
+    if (!warning.isEmpty())
+        tellError(warning);
     return ExitStatus::Done;
 }
 
@@ -221,6 +237,10 @@ int runCommand(const QCommandLineParser &parser, const Options &options, DiskCal
 std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
 {
     SetMessageLanguage(SystemMessageLanguage());
+    if (const std::optional<QString> name = argumentNotInEncoding(argc, argv)) {
+        tellError(Say(CommandTexts::NameNotInEncoding).arg(*name));
+        return ExitStatus::FileProblem;
+    }
     Options options;
     {
         // Read before any application object exists, so that a command line
@@ -242,7 +262,7 @@ std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
 
     // Qt Core only: no display is opened.
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(ProgramName);
+    QCoreApplication::setApplicationName(QLatin1String(ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(CFG_EDITOR_VERSION));
     QCommandLineParser parser;
     describe(parser, options);

@@ -56,20 +56,9 @@ CommandLineError badArgument(const QString &message)
 CfgFile openFile(const QString &path)
 {
     CfgFile file;
-    const CfgOpenOutcome outcome = OpenCfgFile(file, path);
-    switch (outcome.kind) {
-    case CfgOpenOutcome::Accepted:
-        return file;
-    case CfgOpenOutcome::CannotRead:
-        throw fileProblem(Say(CommandTexts::CannotRead).arg(oneLine(outcome.reason)));
-    case CfgOpenOutcome::TooShort:
-    case CfgOpenOutcome::FieldsBeyondEnd:
-        throw fileProblem(Say(CommandTexts::TooShort).arg(path).arg(CfgFieldsEnd()));
-    case CfgOpenOutcome::BadSwitchByte:
-        throw fileProblem(
-                Say(CommandTexts::BadSwitchByte).arg(path).arg(outcome.offset).arg(outcome.value));
-    }
-    throw fileProblem(path);
+    if (const std::optional<CfgRefusal> refused = OpenCfgFile(file, path))
+        throw fileProblem(oneLine(CfgRefusalText(*refused, CurrentMessageLanguage())));
+    return file;
 }
 
 // The values that the command line gives, by row: what the window's control
@@ -118,14 +107,16 @@ Assignments readAssignments(const QStringList &arguments)
     return assignments;
 }
 
-// A save or a restore that did not go through, as the command line tells it.
-void throwUnlessSaved(const CfgSaveOutcome &outcome)
+// A save or a restore that did not go through, as the command line tells it;
+// what one that did go through has to warn of, if anything.
+QString throwUnlessSaved(const CfgSaveOutcome &outcome, const Message &backupFailed)
 {
     switch (outcome.kind) {
     case CfgSaveOutcome::Saved:
-        return;
+        return outcome.warning.isEmpty() ? QString()
+                                         : Say(FileTexts::FolderNotFlushed).arg(outcome.warning);
     case CfgSaveOutcome::BackupFailed:
-        throw fileProblem(Say(CommandTexts::BackupFailed).arg(outcome.backupPath, outcome.reason));
+        throw fileProblem(Say(backupFailed).arg(outcome.backupPath, outcome.reason));
     case CfgSaveOutcome::NoUsableBackup:
         throw fileProblem(outcome.reason);
     case CfgSaveOutcome::OverwriteDeclined:
@@ -159,7 +150,7 @@ void PrintFields(const QString &path, PrintFormat format, QTextStream &out)
         out << QJsonDocument(json).toJson(QJsonDocument::Compact) << '\n';
 }
 
-void SetFields(const QString &path, const QStringList &arguments, bool backUp, DiskCalls &disk)
+QString SetFields(const QString &path, const QStringList &arguments, bool backUp, DiskCalls &disk)
 {
     const Assignments assignments = readAssignments(arguments);
     CfgFile file = openFile(path);
@@ -183,14 +174,14 @@ void SetFields(const QString &path, const QStringList &arguments, bool backUp, D
                                      [](const QString &, const QString &) { return false; } };
     const CfgSaveOutcome outcome
             = SaveCfgFile(file, edits, backUp ? CfgBackup::First : CfgBackup::Skip, answers, disk);
-    throwUnlessSaved(outcome);
+    return throwUnlessSaved(outcome, CommandTexts::BackupFailed);
 }
 
-void RestoreBackup(const QString &path, DiskCalls &disk)
+QString RestoreBackup(const QString &path, DiskCalls &disk)
 {
     CfgFile file;
     file.CfgPath = CfgFullPath(path);
-    throwUnlessSaved(RestoreCfgBackup(file, disk));
+    return throwUnlessSaved(RestoreCfgBackup(file, disk), CommandTexts::RestoreBackupFailed);
 }
 
 QString FieldTable()
@@ -199,14 +190,12 @@ QString FieldTable()
     QTextStream out(&table);
     for (const CfgField &field : CfgFields) {
         const QString kind = field.kind == FieldKind::Check
-                ? QStringLiteral("switch: 0 off, 1 on, 2 grayed")
-                : QStringLiteral("number, %1 byte%2")
-                          .arg(field.width)
-                          .arg(field.width > 1 ? "s" : "");
-        out << QStringLiteral("  %1  %2 (byte %3)\n")
-                        .arg(QString::fromLatin1(field.name), -18)
-                        .arg(kind)
-                        .arg(field.offset);
+                ? Say(CommandTexts::SwitchField)
+                : Say(field.width > 1 ? CommandTexts::NumberFieldOfBytes
+                                      : CommandTexts::NumberFieldOfAByte)
+                          .arg(field.width);
+        out << QStringLiteral("  %1  ").arg(QString::fromLatin1(field.name), -18)
+            << Say(CommandTexts::FieldRow).arg(kind).arg(field.offset) << '\n';
     }
     return table;
 }

@@ -44,14 +44,17 @@ void PrintFields(const QString &path, PrintFormat format, QTextStream &out);
 // must be a number in full, read by the window's rules (a switch's is its
 // state, 0, 1 or 2). Only the fields named are written, into the file as it
 // is at the save: another program's change to any other byte stays. Nothing
-// is written when anything is wrong.
-void SetFields(const QString &path, const QStringList &assignments, bool backUp, DiskCalls &disk);
+// is written when anything is wrong. What a save that went through has to
+// warn of, if anything.
+QString SetFields(const QString &path, const QStringList &assignments, bool backUp,
+                  DiskCalls &disk);
 
 // Puts FILE.bak back into the file in place, and keeps the file's bytes from
 // before as the new FILE.bak, so that a second restore undoes the first.
 // Nothing is written when the backup is missing, not a regular file, or one
-// the window could not show.
-void RestoreBackup(const QString &path, DiskCalls &disk);
+// the window could not show. What a restore that went through has to warn
+// of, if anything.
+QString RestoreBackup(const QString &path, DiskCalls &disk);
 
 // The fields for the help text: name, kind and where each lies in the file.
 QString FieldTable();

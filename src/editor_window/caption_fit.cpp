@@ -17,21 +17,17 @@
 
 namespace {
 
-int advance(const QWidget &control, const QString &text)
-{
-    return QFontMetrics(control.font()).horizontalAdvance(text);
-}
-
 // Where a label draws its text: inside its frame and margin, and for a
 // framed label also past the indent that Qt adds on the aligned side; and
-// before the text box that the layout starts inside the label's last
-// column, whose frame would cover the text's end.
+// a pixel before the text box that the layout starts at or inside the
+// label's last column, so that the text never touches the box's frame
+// (drawn at a scale, a text that ends right at the frame runs into it).
 int labelRoom(const QLabel &label)
 {
     int room = label.contentsRect().width() - 2 * label.margin();
     if (const PlacedControl *placed = FindPlaced(label.objectName())) {
         if (const PlacedControl *box = BoxBeside(*placed))
-            room = qMin(room, box->place.left() - placed->place.left());
+            room = qMin(room, box->place.left() - placed->place.left() - 1);
     }
     int indent = label.indent();
     if (indent < 0 && label.frameWidth() > 0)
@@ -70,15 +66,50 @@ bool titleFits(const QGroupBox &frame, const QString &title)
     return frame.rect().contains(label);
 }
 
-// Whether the text's advance fits the room. Most captions are far shorter
-// than their room, and no character is wider than the font's widest: those
-// are let through without shaping them, which would load every glyph of
-// the hidden captions too at start-up.
-bool fitsIn(const QWidget &control, const QString &text, int room)
+// Whether the text's advance in the font fits the room. Most captions are
+// far shorter than their room, and no character is wider than the font's
+// widest: those are let through without shaping them, which would load
+// every glyph of the hidden captions too at start-up.
+bool fitsIn(const QFont &font, const QString &text, int room)
 {
-    if (text.size() * QFontMetrics(control.font()).maxWidth() <= room)
+    const QFontMetrics metrics(font);
+    if (text.size() * metrics.maxWidth() <= room)
         return true;
-    return advance(control, text) <= room;
+    return metrics.horizontalAdvance(text) <= room;
+}
+
+// Whether the caption shows whole in the control in the font.
+bool fitsInFont(const QWidget &control, const QString &caption, const QFont &font)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&control))
+        return fitsIn(font, caption, labelRoom(*label));
+    if (const auto *frame = qobject_cast<const QGroupBox *>(&control))
+        return caption.isEmpty() || titleFits(*frame, caption);
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
+        return fitsIn(font, caption, buttonRoom(*button));
+    return true;
+}
+
+QString captionOf(const QWidget &control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
+        return button->text();
+    return {};
+}
+
+// The captions that share one font: those of labels and buttons in sight.
+// A frame's font is also that of everything inside it, and the framed label
+// shows the player's own path, not a caption: both keep the window's font.
+bool sharesTheCaptionFont(const QWidget &control)
+{
+    const auto *label = qobject_cast<const QLabel *>(&control);
+    if (label && label->frameShape() != QFrame::NoFrame)
+        return false;
+    if (!label && !qobject_cast<const QAbstractButton *>(&control))
+        return false;
+    return !captionOf(control).isEmpty() && InSight(control);
 }
 
 // The two parts of a tooltip, kept on the control so that either can change
@@ -115,48 +146,62 @@ bool InSight(const QWidget &control)
 
 bool CaptionFits(const QWidget &control, const QString &caption)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(&control))
-        return fitsIn(*label, caption, labelRoom(*label));
-    if (const auto *frame = qobject_cast<const QGroupBox *>(&control))
-        return caption.isEmpty() || titleFits(*frame, caption);
-    if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
-        return fitsIn(*button, caption, buttonRoom(*button));
-    return true;
+    return fitsInFont(control, caption, control.font());
 }
 
-// Lets a control whose caption is cut in the interface font take a
-// narrower Latin face, at 12 or else 11 pixels, in which it shows whole; a
-// caption that fits, or that no narrower face makes whole, keeps the
-// interface font. The caption must already be set.
-static void chooseCaptionFace(QWidget &control, const QString &caption)
+namespace {
+
+// Out of sight, nothing can point at the control: its caption is not
+// measured, which would load glyphs that are never shown.
+void markCutCaption(QWidget &control, const QString &caption)
 {
-    // A frame's font is also that of everything inside it. The framed label
-    // shows the player's own path, not a caption, and keeps the window's
-    // font however long it is (trying the narrow faces on every path would
-    // load them at each start-up).
-    if (qobject_cast<const QGroupBox *>(&control))
-        return;
-    if (const auto *label = qobject_cast<const QLabel *>(&control);
-        label && label->frameShape() != QFrame::NoFrame)
-        return;
-    if (control.testAttribute(Qt::WA_SetFont))
-        control.setFont(QFont()); // the window's font again
-    // Out of sight, nothing is measured: that would load glyphs that are
-    // never shown.
-    if (!InSight(control) || CaptionFits(control, caption))
-        return;
-    const QStringList &faces = InstalledNarrowFaces();
+    const bool cut = InSight(control) && !CaptionFits(control, caption);
+    setPart(control, CutCaptionPart, cut ? caption : QString());
+    composeToolTip(control);
+}
+
+} // namespace
+
+void ShareCaptionFont(const std::vector<QWidget *> &controls, bool narrowFaces)
+{
+    std::vector<QWidget *> sharing;
+    for (QWidget *control : controls) {
+        if (sharesTheCaptionFont(*control))
+            sharing.push_back(control);
+    }
+    const QFont window; // the interface font
+    QStringList faces { window.family() };
+    if (narrowFaces)
+        faces << InstalledNarrowFaces();
+    QFont best = window;
+    int bestWhole = -1;
+    // Largest first, the interface font's face first: a later candidate
+    // must show more captions whole to be taken.
     for (const int pixels : TextPixelSizes) {
         for (const QString &face : faces) {
-            QFont font = control.font();
+            QFont font = window;
             font.setFamily(face);
             font.setPixelSize(pixels);
-            control.setFont(font);
-            if (CaptionFits(control, caption))
-                return;
+            int whole = 0;
+            for (const QWidget *control : sharing)
+                whole += fitsInFont(*control, captionOf(*control), font);
+            if (whole > bestWhole) {
+                best = font;
+                bestWhole = whole;
+            }
+            if (whole == int(sharing.size()))
+                break; // no other face of this size can do better
         }
+        if (bestWhole == int(sharing.size()))
+            break; // nor can a smaller size
     }
-    control.setFont(QFont());
+    for (QWidget *control : sharing) {
+        if (best == window)
+            control->setFont(QFont()); // the window's font again
+        else
+            control->setFont(best);
+        markCutCaption(*control, captionOf(*control));
+    }
 }
 
 bool ShowCaption(QWidget &control, const QString &caption)
@@ -169,12 +214,7 @@ bool ShowCaption(QWidget &control, const QString &caption)
         button->setText(caption);
     else
         return false;
-    chooseCaptionFace(control, caption);
-    // Out of sight, nothing can point at the control: its caption is not
-    // measured, which would load glyphs that are never shown.
-    const bool cut = InSight(control) && !CaptionFits(control, caption);
-    setPart(control, CutCaptionPart, cut ? caption : QString());
-    composeToolTip(control);
+    markCutCaption(control, caption);
     return true;
 }
 

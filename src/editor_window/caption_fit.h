@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 // Sets the caption of a label, frame, check box, option or command button,
@@ -11,6 +13,15 @@ class QWidget;
 // neither does one on a control out of the window's sight.
 bool ShowCaption(QWidget &control, const QString &caption);
 
+// Gives the captions of the controls that are labels and buttons in sight
+// one font: the face and size, from the interface font's face (and with
+// narrowFaces the narrower Latin faces of this system) at 12 or 11 pixels,
+// that shows the most of them whole; of those, the largest, and the
+// interface font's face before a narrower one. A caption still too long
+// for its place is cut, its tooltip starting with it. Frames and the framed
+// path label keep the window's font.
+void ShareCaptionFont(const std::vector<QWidget *> &controls, bool narrowFaces);
+
 // Sets what the control's tooltip says it does, after its caption when that
 // is cut; an empty text takes it away.
 void ShowExplanation(QWidget &control, const QString &explanation);
@@ -19,5 +30,6 @@ void ShowExplanation(QWidget &control, const QString &explanation);
 bool InSight(const QWidget &control);
 
 // Whether the caption shows whole in the control as it is placed now, in
-// the control's own font and style.
+// the control's own font and style; a label's ends a pixel before the text
+// box beside it.
 bool CaptionFits(const QWidget &control, const QString &caption);

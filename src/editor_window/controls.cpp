@@ -1,5 +1,6 @@
 #include "editor_window/controls.h"
 
+#include "editor_window/texts.h"
 #include "settings_file/cfg_error.h"
 
 #include <QDragEnterEvent>
@@ -35,7 +36,7 @@ void TextBox::setTypingLimit(int maxLength)
     followLength();
 }
 
-void TextBox::setText_(const QString &text)
+void TextBox::setTextWhole(const QString &text)
 {
     if (typingLimit_ > 0)
         setMaxLength(std::max<int>(typingLimit_, int(text.size())));
@@ -92,7 +93,7 @@ void CheckBox::setValue(int value)
     static constexpr Qt::CheckState states[] = { Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked };
     if (value < 0 || value > 2) {
         throw CfgError(CfgErrorKind::InvalidPropertyValue,
-                       QStringLiteral("复选框的值只能是 0、1 或 2，不能是 %1。").arg(value));
+                       QString::fromUtf8(Texts::BadCheckValue).arg(value));
     }
     setCheckState(states[value]);
 }

@@ -22,7 +22,8 @@ public:
     int typingLimit() const { return typingLimit_; }
 
     QString Text() const { return text(); }
-    void setText_(const QString &text); // the program's setText: never cut
+    // The program's own setText: the text is shown whole, however long.
+    void setTextWhole(const QString &text);
 
     // Where the box draws its line of text: inside its frame and text
     // margins, as the style places them.

@@ -2,7 +2,10 @@
 
 #include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
+#include "editor_window/field_rows.h"
 #include "editor_window/layout_places.h"
+#include "editor_window/texts.h"
+#include "editor_window/window_place.h"
 #include "settings_file/cfg_error.h"
 
 #include <QGroupBox>
@@ -19,6 +22,7 @@ Money::Money(Platform &platform, QWidget *parent)
     buildControls();
     findControls();
     nameControlsForScreenReaders();
+    shareCaptionFont(MessageLanguage::Chinese);
     explainControls(MessageLanguage::Chinese);
 
     Timer1.setInterval(3000);
@@ -40,7 +44,7 @@ QWidget &Money::control(const char *name, int index) const
     QWidget *found = controls_.value(key(name, index));
     if (!found) {
         throw CfgError(CfgErrorKind::MissingArrayElement,
-                       QStringLiteral("窗口上没有控件 %1。").arg(key(name, index)));
+                       QString::fromUtf8(Texts::NoSuchControl).arg(key(name, index)));
     }
     return *found;
 }
@@ -53,7 +57,7 @@ Kind &as(QWidget &widget)
     Kind *typed = qobject_cast<Kind *>(&widget);
     if (!typed) {
         throw CfgError(CfgErrorKind::InvalidPropertyValue,
-                       QStringLiteral("控件 %1 不是这种控件。").arg(widget.objectName()));
+                       QString::fromUtf8(Texts::WrongKindOfControl).arg(widget.objectName()));
     }
     return *typed;
 }
@@ -137,7 +141,7 @@ void Money::findControls()
     ui_.minimap = &checkBox("Check2");
     ui_.credit = &textBox("Text15");
     for (std::size_t row = 0; row < CfgFields.size(); ++row) {
-        const ControlRef &shownIn = FieldControls[row];
+        const ControlRef &shownIn = FieldRows[row].control;
         if (CfgFields[row].kind == FieldKind::Check)
             ui_.fields[row].check = &checkBox(shownIn.name, shownIn.index);
         else
@@ -155,11 +159,8 @@ void Money::connectHandlers()
     connect(ui_.resolutions, &DropDownButton::opening, this,
             [this](QMenu *menu) { fillResolutionMenu(*menu); });
     ui_.path->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui_.path, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu(this);
-        fillPathMenu(menu);
-        menu.exec(ui_.path->mapToGlobal(at));
-    });
+    connect(ui_.path, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { showPathMenu(ui_.path->mapToGlobal(at), false); });
     connect(ui_.chinese, &QAbstractButton::clicked, this, [this] { handle(&Money::showChinese); });
     connect(ui_.english, &QAbstractButton::clicked, this, [this] { handle(&Money::showEnglish); });
     connect(ui_.timeLimit, &QAbstractButton::clicked, this,
@@ -168,17 +169,20 @@ void Money::connectHandlers()
     connect(&Timer2, &QTimer::timeout, this, [this] { handle(&Money::watchStash); });
 }
 
+void Money::watchStash()
+{
+    if (ui_.watched->Text() == QLatin1String("1"))
+        ui_.minimap->setValue(1);
+}
+
 void Money::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen *screen = this->screen())
+        move(WindowPlace(frameGeometry().size(), screen->availableGeometry()));
     ui_.credit->setFocus(Qt::OtherFocusReason);
 }
 
@@ -196,5 +200,5 @@ void Money::showField(int row, const FieldValue &value)
     if (field.check)
         field.check->setValue(value.state);
     else
-        field.text->setText_(value.text);
+        field.text->setTextWhole(value.text);
 }

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ class CheckBox;
 class DropDownButton;
 class OptionButton;
 class TextBox;
+struct BoxText;
 
 // The editor's one window: every control, the two timers, the open-file
 // dialog, the loaded settings file, and the event handlers.
@@ -94,6 +96,11 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+    // The Menu key and Shift+F10 on a control without a menu of its own open
+    // the path line's menu, which the mouse reaches by a right-click on SS.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     // The controls the handlers work with, found once when the window is
     // built.
@@ -122,9 +129,14 @@ private:
             CheckBox *check = nullptr;
         };
         std::array<Field, CfgFields.size()> fields;
-        // The controls whose captions follow the language, in the caption
-        // table's order.
-        std::vector<QWidget *> captioned;
+        // The controls whose captions follow the language, with their
+        // captions, in the order the language switch sets them.
+        struct Captioned
+        {
+            QWidget *control = nullptr;
+            Message caption;
+        };
+        std::vector<Captioned> captioned;
     };
 
     static QString key(const char *name, int index);
@@ -138,12 +150,23 @@ private:
     static void setCaption(QWidget &control, const QString &caption);
     void findCaptionedControls();
     void setCaptions(MessageLanguage language);
+    // Gives the window's captions in sight one font, the one that shows
+    // the most of them whole in the language.
+    void shareCaptionFont(MessageLanguage language);
     // The tooltips that say what each setting does, and the resolution
     // button's name, in the language.
     void explainControls(MessageLanguage language);
     // The language the captions are in: English once it has been chosen.
     MessageLanguage interfaceLanguage() const;
+    // A message box: its prompt the Chinese text, whatever the language, and
+    // once English is chosen the English text below it. No title gives the
+    // application's.
+    MsgBoxAnswer tell(const BoxText &text, MsgBoxStyle style = MsgBoxStyle::OkOnly,
+                      const char *title = nullptr);
     void fillResolutionMenu(QMenu &menu);
+    // Shows the path line's menu at global, the keyboard's first item chosen
+    // when it opens from the keyboard.
+    void showPathMenu(const QPoint &global, bool fromKeyboard);
 
     // Opens the chosen file if it can be shown in full; otherwise tells the
     // player why not and keeps the loaded file (at start-up, ends).
@@ -156,10 +179,14 @@ private:
     void showLoadedFile();
     // What the save asks the player while it holds the file.
     CfgSaveQuestions saveQuestions();
+    // While another save holds the file: the window answers, Save disabled.
+    void waitForAnotherSave();
+    void endWaitForAnotherSave();
     // Tells the player how a save that did not go through ended.
     void tellNotSaved(const CfgSaveOutcome &outcome);
 
-    QString timeLimitProblem() const;
+    // Why the loaded file's time limit cannot be shown; empty when it can.
+    std::optional<BoxText> timeLimitProblem() const;
 
     // The field controls, read and written in field-map order.
     FieldValue readField(int row) const;
@@ -177,6 +204,8 @@ private:
     std::vector<std::pair<int, QWidget *>> tabOrder_;
     Controls ui_;
     bool shownOnce_ = false;
-    // The files (as full paths) whose first save in this run is behind them.
+    bool waitingForAnotherSave_ = false;
+    // The files (as full paths) already backed up by a save in this run, and
+    // not restored since.
     QSet<QString> backedUp_;
 };

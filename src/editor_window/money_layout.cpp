@@ -2,19 +2,17 @@
 
 #include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
-#include "editor_window/layout_places.h"
+#include "editor_window/layout_table.h"
 #include "editor_window/texts.h"
 #include "editor_window/window_look.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -25,244 +23,9 @@ static void initResources()
     Q_INIT_RESOURCE(resources);
 }
 
+using namespace Layout;
+
 namespace {
-
-using Kind = ControlKind;
-
-enum Flag : unsigned {
-    Plain = 0,
-    Centred = 1u << 0, // Alignment 2
-    RightAligned = 1u << 1, // Alignment 1
-    Disabled = 1u << 2,
-    Invisible = 1u << 3,
-    AutoSize = 1u << 4,
-    Bordered = 1u << 5, // BorderStyle 1: thin sunken panel
-    Transparent = 1u << 6, // BackStyle 0
-};
-
-constexpr int NoIndex = ControlRef::NoIndex;
-constexpr int NoTab = -1;
-
-// The control that holds another; no name means the window itself.
-struct Container
-{
-    const char *name;
-    int index;
-};
-
-constexpr Container OnWindow { nullptr, NoIndex };
-constexpr Container InFrame2 { "Frame2", NoIndex };
-constexpr Container InFrame3 { "Frame3", NoIndex };
-constexpr Container InFrame1(int index)
-{
-    return { "Frame1", index };
-}
-
-// One control as the designer placed it. Places and sizes are in twips,
-// relative to the container's outer top-left corner.
-struct ControlRow
-{
-    const char *name;
-    int index;
-    Kind kind;
-    Container container;
-    int left, top, width, height;
-    const char *text; // caption, or a text box's text
-    int tab;
-    unsigned flags = Plain;
-    int maxLength = 0;
-};
-
-// On the window, in sight.
-// clang-format off
-constexpr ControlRow WindowRows[] = {
-    { "Image2", NoIndex, Kind::ImageBox, OnWindow, 0, 0, 4785, 1815, "", NoTab },
-    { "SS", NoIndex, Kind::Label, OnWindow, 75, 1950, 2760, 315, "", 92, Bordered | Centred },
-    { "Command1", NoIndex, Kind::CommandButton, OnWindow, 2880, 1950, 1170, 315, "打开cfg文件", 53 },
-    { "Command2", NoIndex, Kind::CommandButton, OnWindow, 4080, 1950, 525, 315, "保存", 52 },
-    { "Frame2", NoIndex, Kind::Frame, OnWindow, 120, 2400, 4575, 2895, "游戏设置", 1 },
-    { "Frame3", NoIndex, Kind::Frame, OnWindow, 120, 5400, 4575, 855, "Language", 93 },
-    // The credit line; its left edge is meant to sit outside the window.
-    { "Text15", NoIndex, Kind::TextBox, OnWindow, -120, 6240, 4815, 270,
-      "cfg-editor · 自由软件 · 修改前请备份", 0, Centred },
-};
-// clang-format on
-
-// The game settings, row by row.
-// clang-format off
-constexpr ControlRow GameOptionRows[] = {
-    { "Label2", 0, Kind::Label, InFrame2, 120, 315, 540, 240, "分辨率", 25 },
-    { "JJJ", 0, Kind::TextBox, InFrame2, 795, 240, 990, 270, "0", 16, Centred },
-    { "Label12", NoIndex, Kind::Label, InFrame2, 1800, 240, 255, 255, " X", 18 },
-    { "JJJ", 1, Kind::TextBox, InFrame2, 2070, 240, 990, 270, "0", 15, Centred },
-    // The common resolutions, in the free space right of the height; it
-    // shares the height's tab index and so comes right after it.
-    { "Command3", NoIndex, Kind::DropDownButton, InFrame2, 3105, 240, 270, 270, "", 15 },
-
-    { "Label6", NoIndex, Kind::Label, InFrame2, 120, 600, 735, 255, "阴影0-5", 24 },
-    { "Text1", NoIndex, Kind::TextBox, InFrame2, 840, 600, 855, 270, "Text1", 14, Plain, 1 },
-    { "Check2", NoIndex, Kind::CheckBox, InFrame2, 1800, 600, 1335, 375, "缩略地图", 2 },
-    { "Check7", NoIndex, Kind::CheckBox, InFrame2, 3360, 600, 1095, 375, "音效开关", 7 },
-
-    { "Label7", NoIndex, Kind::Label, InFrame2, 120, 960, 735, 375, "鼠标1-10", 23 },
-    { "Text2", NoIndex, Kind::TextBox, InFrame2, 840, 960, 855, 270, "Text2", 13, Plain, 2 },
-    { "Check3", NoIndex, Kind::CheckBox, InFrame2, 1800, 960, 1095, 375, "画面抖动", 3 },
-    { "Check8", NoIndex, Kind::CheckBox, InFrame2, 3360, 960, 1095, 375, "音乐开关", 8 },
-
-    { "Label8", NoIndex, Kind::Label, InFrame2, 120, 1320, 735, 375, "热键1-10", 22 },
-    { "Text3", NoIndex, Kind::TextBox, InFrame2, 840, 1320, 855, 270, "Text3", 12, Plain, 2 },
-    { "Check6", NoIndex, Kind::CheckBox, InFrame2, 1800, 1320, 1095, 375, "FX开关", 6 },
-
-    { "Label9", NoIndex, Kind::Label, InFrame2, 120, 1680, 735, 375, "音乐大小", 21 },
-    { "Text9", NoIndex, Kind::TextBox, InFrame2, 840, 1680, 855, 270, "Text9", 11, Plain, 3 },
-    { "Check4", NoIndex, Kind::CheckBox, InFrame2, 1800, 1680, 2655, 375, "HW CURSOR(不建议开启)", 4 },
-
-    { "Label10", NoIndex, Kind::Label, InFrame2, 120, 2040, 735, 255, "音效大小", 20 },
-    { "Text10", NoIndex, Kind::TextBox, InFrame2, 840, 2040, 855, 270, "Text10", 10, Plain, 3 },
-    { "Check5", NoIndex, Kind::CheckBox, InFrame2, 1800, 2040, 2655, 375, "VBlank   (不建议开启)", 5 },
-
-    { "Label11", NoIndex, Kind::Label, InFrame2, 120, 2400, 735, 255, "FX大小", 19 },
-    { "Text11", NoIndex, Kind::TextBox, InFrame2, 840, 2400, 855, 270, "Text11", 9, Plain, 3 },
-    // The status line.
-    { "Label1", NoIndex, Kind::Label, InFrame2, 1800, 2520, 2700, 240,
-      Texts::StatusWarning, 17, RightAligned | Transparent },
-};
-// clang-format on
-
-// The language choice; Czech and Slovak were never translated.
-// clang-format off
-constexpr ControlRow LanguageRows[] = {
-    { "Option2", NoIndex, Kind::OptionButton, InFrame3, 240, 240, 1215, 495, "简体中文", 94 },
-    { "Option3", NoIndex, Kind::OptionButton, InFrame3, 1320, 240, 1215, 495, "English", 95 },
-    { "Option4", NoIndex, Kind::OptionButton, InFrame3, 2400, 240, 1215, 495, "Czech", 96, Invisible },
-    { "Option5", NoIndex, Kind::OptionButton, InFrame3, 3480, 240, 975, 495, "Slovak", 97, Invisible },
-};
-// clang-format on
-
-// Also below the bottom edge, but the handlers read and write them: the box
-// that Timer2 watches, the hidden number and the time limit.
-// clang-format off
-constexpr ControlRow StashRowsInUse[] = {
-    { "Text4", NoIndex, Kind::TextBox, OnWindow, 3840, 8160, 855, 270, "Text4", 33 },
-    { "Text8", NoIndex, Kind::TextBox, OnWindow, 2640, 8760, 855, 270, "Text8", 29 },
-
-    // The time limit.
-    { "Frame1", 4, Kind::Frame, OnWindow, 315, 10875, 7215, 690, "时间限制", 54 },
-    { "Check1", NoIndex, Kind::CheckBox, InFrame1(4), 150, 300, 1065, 240, "时间限制", 59 },
-    { "TT", NoIndex, Kind::TextBox, InFrame1(4), 1200, 250, 615, 270, "", 58, Centred | Disabled },
-    { "Option1", 0, Kind::OptionButton, InFrame1(4), 2325, 300, 1065, 240, "任务完成", 57, Disabled },
-    { "Option1", 1, Kind::OptionButton, InFrame1(4), 3675, 300, 1065, 240, "任务失败", 56, Disabled },
-    { "Option1", 2, Kind::OptionButton, InFrame1(4), 4920, 300, 2190, 240,
-      "援军到达(如果有的话)", 55, Disabled },
-    { "Label2", 12, Kind::Label, InFrame1(4), 1875, 300, 540, 240, "分钟", 60, Disabled },
-};
-// clang-format on
-
-// Left over from the mission editor, below the bottom edge of the window.
-// Nothing reads or writes them, but they take the focus in tab order.
-// clang-format off
-constexpr ControlRow LeftoverRows[] = {
-    { "Label3", NoIndex, Kind::Label, OnWindow, 240, 7920, 5655, 255,
-      "阴影0-5       鼠标1-10     热键1-10     地图缩略图    抖动开关", 91 },
-    { "Text5", NoIndex, Kind::TextBox, OnWindow, 5040, 8160, 855, 270, "Text5", 32 },
-    { "Label4", NoIndex, Kind::Label, OnWindow, 240, 8520, 5655, 255,
-      "HW CURSOR     VBlank       未知数值      音乐大小     音效大小", 90 },
-    { "Text6", NoIndex, Kind::TextBox, OnWindow, 240, 8760, 855, 270, "Text6", 31 },
-    { "Text7", NoIndex, Kind::TextBox, OnWindow, 1440, 8760, 855, 270, "Text7", 30 },
-    { "Label5", NoIndex, Kind::Label, OnWindow, 240, 9120, 5655, 255,
-      "FX大小        音乐开关     音效开关      FX开关", 89 },
-    { "Text12", NoIndex, Kind::TextBox, OnWindow, 1440, 9360, 855, 270, "Text12", 28 },
-    { "Text13", NoIndex, Kind::TextBox, OnWindow, 2640, 9360, 855, 270, "Text13", 27 },
-    { "Text14", NoIndex, Kind::TextBox, OnWindow, 3840, 9360, 855, 270, "Text14", 26 },
-
-    { "Frame1", 0, Kind::Frame, OnWindow, 240, 11640, 3540, 1290, "", 83 },
-    { "YYY", 0, Kind::TextBox, InFrame1(0), 1125, 900, 990, 270, "0", 85, Centred },
-    { "YYY", 1, Kind::TextBox, InFrame1(0), 2400, 900, 990, 270, "0", 84, Centred },
-    { "Label2", 1, Kind::Label, InFrame1(0), 75, 975, 915, 240, "3", 88 },
-    { "Label2", 2, Kind::Label, InFrame1(0), 1320, 240, 540, 240, "1", 87 },
-    { "Label2", 3, Kind::Label, InFrame1(0), 2700, 225, 540, 240, "2", 86 },
-
-    // Flying saucers.
-    { "Frame1", 1, Kind::Frame, OnWindow, 3960, 11880, 3540, 1290, "飞碟", 74 },
-    { "Disk", 0, Kind::CheckBox, InFrame1(1), 1050, 525, 1140, 240, "可以生产", 78 },
-    { "Disk", 1, Kind::CheckBox, InFrame1(1), 2400, 525, 1065, 240, "可以生产", 77 },
-    { "M255", 20, Kind::TextBox, InFrame1(1), 1050, 900, 990, 270, "0", 76, Centred },
-    { "M255", 21, Kind::TextBox, InFrame1(1), 2400, 900, 990, 270, "0", 75, Centred },
-    { "Label2", 4, Kind::Label, InFrame1(1), 1275, 225, 540, 240, "玩家", 82 },
-    { "Label2", 5, Kind::Label, InFrame1(1), 2625, 225, 540, 240, "电脑", 81 },
-    { "Label2", 6, Kind::Label, InFrame1(1), 150, 525, 915, 240, "可否生产：", 80 },
-    { "Label2", 7, Kind::Label, InFrame1(1), 300, 900, 765, 240, "攻击力：", 79 },
-
-    // Aircraft counts: the computer's column left, the player's right.
-    { "Frame1", 2, Kind::Frame, OnWindow, 0, 13200, 3540, 2340, "空军数量", 34 },
-    { "M255", 0, Kind::TextBox, InFrame1(2), 1200, 525, 990, 270, "0", 44, Centred },
-    { "M255", 1, Kind::TextBox, InFrame1(2), 1200, 855, 990, 270, "0", 42, Centred },
-    { "M255", 2, Kind::TextBox, InFrame1(2), 1200, 1200, 990, 270, "0", 40, Centred },
-    { "M255", 3, Kind::TextBox, InFrame1(2), 1200, 1530, 990, 270, "0", 38, Centred },
-    { "M255", 4, Kind::TextBox, InFrame1(2), 1200, 1875, 990, 270, "0", 36, Centred },
-    { "M255", 5, Kind::TextBox, InFrame1(2), 2400, 525, 990, 270, "0", 43, Centred },
-    { "M255", 6, Kind::TextBox, InFrame1(2), 2400, 855, 990, 270, "0", 41, Centred },
-    { "M255", 7, Kind::TextBox, InFrame1(2), 2400, 1200, 990, 270, "0", 39, Centred },
-    { "M255", 8, Kind::TextBox, InFrame1(2), 2400, 1530, 990, 270, "0", 37, Centred },
-    { "M255", 9, Kind::TextBox, InFrame1(2), 2400, 1875, 990, 270, "0", 35, Centred },
-    { "Label", 12, Kind::Label, InFrame1(2), 450, 600, 720, 180, "轰炸机：", 47, AutoSize },
-    { "Label", 13, Kind::Label, InFrame1(2), 270, 945, 900, 180, "星体炸弹：", 48, AutoSize },
-    { "Label", 14, Kind::Label, InFrame1(2), 450, 1275, 720, 180, "运兵船：", 49, AutoSize },
-    { "Label", 15, Kind::Label, InFrame1(2), 90, 1620, 1080, 180, "连环轰炸机：", 50, AutoSize },
-    { "Label", 16, Kind::Label, InFrame1(2), 450, 1965, 720, 180, "战斗机：", 51, AutoSize },
-    { "Label2", 9, Kind::Label, InFrame1(2), 1650, 225, 540, 240, "玩家", 46 },
-    { "Label2", 8, Kind::Label, InFrame1(2), 2700, 225, 540, 240, "电脑", 45 },
-
-    // Turret limits.
-    { "Frame1", 3, Kind::Frame, OnWindow, 3840, 13200, 3540, 2340, "炮塔限制", 61 },
-    { "AirF", 0, Kind::CheckBox, InFrame1(3), 600, 525, 1140, 240, "防护大炮", 62 },
-    { "AirF", 1, Kind::CheckBox, InFrame1(3), 600, 862, 1140, 240, "防空设施", 63 },
-    { "AirF", 2, Kind::CheckBox, InFrame1(3), 600, 1199, 1140, 240, "离子炮塔", 64 },
-    { "AirF", 3, Kind::CheckBox, InFrame1(3), 600, 1536, 1140, 240, "莱德风暴", 65 },
-    { "AirF", 4, Kind::CheckBox, InFrame1(3), 600, 1875, 1140, 240, "集束炮塔", 66 },
-    { "AirF", 5, Kind::CheckBox, InFrame1(3), 2100, 525, 1140, 240, "防护大炮", 67 },
-    { "AirF", 6, Kind::CheckBox, InFrame1(3), 2100, 862, 1140, 240, "防空设施", 68 },
-    { "AirF", 7, Kind::CheckBox, InFrame1(3), 2100, 1199, 1140, 240, "离子炮塔", 69 },
-    { "AirF", 8, Kind::CheckBox, InFrame1(3), 2100, 1536, 1140, 240, "莱德风暴", 70 },
-    { "AirF", 9, Kind::CheckBox, InFrame1(3), 2100, 1875, 1140, 240, "集束炮塔", 71 },
-    { "Label2", 11, Kind::Label, InFrame1(3), 975, 225, 540, 240, "玩家", 72 },
-    { "Label2", 10, Kind::Label, InFrame1(3), 2400, 225, 540, 240, "电脑", 73 },
-};
-// clang-format on
-
-struct LayoutTable
-{
-    const ControlRow *first, *last;
-};
-
-template<std::size_t N>
-constexpr LayoutTable table(const ControlRow (&rows)[N])
-{
-    return { std::begin(rows), std::end(rows) };
-}
-
-// In the order the containers are needed: a frame comes before its contents.
-// clang-format off
-constexpr LayoutTable LayoutTables[] = {
-    table(WindowRows),
-    table(GameOptionRows),
-    table(LanguageRows),
-    table(StashRowsInUse),
-    table(LeftoverRows),
-};
-// clang-format on
-
-constexpr int TwipsPerPixel = 15;
-
-int pixels(int twips)
-{
-    return qRound(double(twips) / TwipsPerPixel);
-}
-
-QRect placeOf(const ControlRow &row)
-{
-    return { pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height) };
-}
 
 Qt::Alignment horizontalAlignment(unsigned flags)
 {
@@ -292,7 +55,7 @@ QWidget *makeTextBox(const ControlRow &row, const QString &text, QWidget *parent
 {
     auto *box = new TextBox(parent);
     box->setTypingLimit(row.maxLength);
-    box->setText_(text);
+    box->setTextWhole(text);
     box->setAlignment(Qt::AlignVCenter | horizontalAlignment(row.flags));
     box->setTextMargins(TextBoxMargins());
     return box;
@@ -315,111 +78,52 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
 {
     const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
-    case Kind::Label:
+    case ControlKind::Label:
         return makeLabel(row, text, parent);
-    case Kind::TextBox:
+    case ControlKind::TextBox:
         return makeTextBox(row, text, parent);
-    case Kind::CheckBox: {
+    case ControlKind::CheckBox: {
         auto *box = new CheckBox(parent);
         box->setText(text);
         return box;
     }
-    case Kind::OptionButton: {
+    case ControlKind::OptionButton: {
         auto *option = new OptionButton(parent);
         option->setText(text);
         return option;
     }
-    case Kind::Frame:
+    case ControlKind::Frame:
         return new QGroupBox(text, parent);
-    case Kind::CommandButton:
+    case ControlKind::CommandButton:
         return new QPushButton(text, parent);
-    case Kind::ImageBox:
+    case ControlKind::ImageBox:
         return makeImageBox(parent);
-    case Kind::DropDownButton:
+    case ControlKind::DropDownButton:
         return new DropDownButton(parent);
     }
     return nullptr;
 }
 
-bool hasCaption(Kind kind)
+bool hasCaption(ControlKind kind)
 {
-    return kind != Kind::TextBox && kind != Kind::ImageBox && kind != Kind::DropDownButton;
+    return kind != ControlKind::TextBox && kind != ControlKind::ImageBox
+            && kind != ControlKind::DropDownButton;
 }
 
-bool takesFocus(Kind kind)
+bool takesFocus(ControlKind kind)
 {
-    return kind == Kind::TextBox || kind == Kind::CheckBox || kind == Kind::OptionButton
-            || kind == Kind::CommandButton || kind == Kind::DropDownButton;
-}
-
-// The place of every control in the window's own pixels: a control inside a
-// frame sits relative to the frame's outer corner.
-std::vector<PlacedControl> placeAll()
-{
-    std::vector<PlacedControl> placed;
-    QHash<QString, std::size_t> containers;
-    const QRect window(QPoint(0, 0), WindowSize);
-    for (const LayoutTable &table : LayoutTables) {
-        for (const ControlRow *row = table.first; row != table.last; ++row) {
-            QRect place = placeOf(*row);
-            bool inSight = !(row->flags & Invisible);
-            if (row->container.name) {
-                const PlacedControl &container = placed.at(
-                        containers.value(ControlName(row->container.name, row->container.index)));
-                place.translate(container.place.topLeft());
-                inSight = inSight && container.inSight;
-            }
-            inSight = inSight && window.intersects(place);
-            const QString name = ControlName(row->name, row->index);
-            if (row->kind == Kind::Frame)
-                containers.insert(name, placed.size());
-            placed.push_back({ name, row->kind, place, QString::fromUtf8(row->text), inSight });
-        }
-    }
-    return placed;
+    return kind == ControlKind::TextBox || kind == ControlKind::CheckBox
+            || kind == ControlKind::OptionButton || kind == ControlKind::CommandButton
+            || kind == ControlKind::DropDownButton;
 }
 
 } // namespace
-
-QString ControlName(const char *name, int index)
-{
-    const QString base = QString::fromLatin1(name);
-    return index == NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
-}
-
-const std::vector<PlacedControl> &PlacedControls()
-{
-    static const std::vector<PlacedControl> placed = placeAll();
-    return placed;
-}
-
-const PlacedControl *FindPlaced(const QString &name)
-{
-    for (const PlacedControl &control : PlacedControls()) {
-        if (control.name == name)
-            return &control;
-    }
-    return nullptr;
-}
-
-const PlacedControl *BoxBeside(const PlacedControl &label)
-{
-    // One pixel wider: a box that begins right after the label still takes
-    // the label's last column for its frame's neighbour.
-    const QRect reach = label.place.adjusted(0, 0, 1, 0);
-    for (const PlacedControl &box : PlacedControls()) {
-        if (box.kind == Kind::TextBox && box.inSight && box.place.left() > label.place.left()
-            && reach.intersects(box.place))
-            return &box;
-    }
-    return nullptr;
-}
 
 void Money::buildControls()
 {
     initResources();
 
-    setWindowTitle(QStringLiteral("分辨率及游戏设置编辑器-Steam版"));
+    setWindowTitle(Texts::WindowTitle.in(MessageLanguage::Chinese));
     // A fixed single border: minimize and close, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -432,28 +136,25 @@ void Money::buildControls()
 
 void Money::buildTables()
 {
-    for (const LayoutTable &table : LayoutTables) {
-        for (const ControlRow *row = table.first; row != table.last; ++row) {
-            QWidget *parent = row->container.name
-                    ? &control(row->container.name, row->container.index)
-                    : this;
-            QWidget *widget = makeControl(*row, parent);
-            widget->setObjectName(key(row->name, row->index));
-            widget->setGeometry(placeOf(*row));
-            if (row->flags & AutoSize)
-                widget->adjustSize();
-            if (hasCaption(row->kind)) // again, now that its width is known
-                ShowCaption(*widget, QString::fromUtf8(row->text));
-            if (row->flags & Disabled)
-                widget->setEnabled(false);
-            if (row->flags & Invisible)
-                widget->hide();
-            if (!takesFocus(row->kind))
-                widget->setFocusPolicy(Qt::NoFocus);
-            controls_.insert(widget->objectName(), widget);
-            if (row->tab != NoTab)
-                tabOrder_.emplace_back(row->tab, widget);
-        }
+    for (const ControlRow *row : ControlRows()) {
+        QWidget *parent
+                = row->container.name ? &control(row->container.name, row->container.index) : this;
+        QWidget *widget = makeControl(*row, parent);
+        widget->setObjectName(key(row->name, row->index));
+        widget->setGeometry(PlaceOf(*row));
+        if (row->flags & AutoSize)
+            widget->adjustSize();
+        if (hasCaption(row->kind)) // again, now that its width is known
+            ShowCaption(*widget, QString::fromUtf8(row->text));
+        if (row->flags & Disabled)
+            widget->setEnabled(false);
+        if (row->flags & Invisible)
+            widget->hide();
+        if (!takesFocus(row->kind))
+            widget->setFocusPolicy(Qt::NoFocus);
+        controls_.insert(widget->objectName(), widget);
+        if (row->tab != NoTab)
+            tabOrder_.emplace_back(row->tab, widget);
     }
 }
 

@@ -3,34 +3,26 @@
 #include "editor_window/controls.h"
 #include "editor_window/texts.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 
 #include <optional>
 
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
-
 void Money::startUp(const QString &fileToOpen)
 {
-    platform_.MsgBox(text(Texts::StartWarning));
+    tell(Said(Texts::StartWarning));
     if (platform_.PrevInstance()) {
-        platform_.MsgBox(text(Texts::AlreadyRunning), MsgBoxStyle::OkInformation,
-                         text(Texts::AlreadyRunningTitle));
+        tell(Said(Texts::AlreadyRunning), MsgBoxStyle::OkInformation, Texts::AlreadyRunningTitle);
         platform_.End();
     }
-    CommonDialog1.DialogTitle = text(Texts::DialogTitle);
-    CommonDialog1.Filter = text(Texts::DialogFilter);
+    CommonDialog1.DialogTitle = QString::fromUtf8(Texts::DialogTitle);
+    CommonDialog1.Filter = QString::fromUtf8(Texts::DialogFilter);
     CommonDialog1.InitDir = platform_.AppPath();
     if (fileToOpen.isEmpty())
         openAnotherFile();
@@ -59,35 +51,23 @@ void Money::openChosenFile(const QString &chosen)
 QString Money::fileTheGameReads(const QString &chosen)
 {
     const QString path = CfgFullPath(chosen);
-    const std::optional<QString> copy = VirtualStoreCopy(path, platform_.Protected());
+    const std::optional<QString> copy = VirtualStoreCopy(path, platform_.AdminOnlyFolders());
     if (!copy || !QFileInfo(*copy).isFile())
         return chosen;
-    const MsgBoxAnswer answer
-            = platform_.MsgBox(text(Texts::VirtualStoreQuestion).arg(path, *copy),
-                               MsgBoxStyle::YesNoWarning, text(Texts::VirtualStoreTitle));
+    const MsgBoxAnswer answer = tell(Said(Texts::VirtualStoreQuestion, { path, *copy }),
+                                     MsgBoxStyle::YesNoWarning, Texts::VirtualStoreTitle);
     return answer == MsgBoxAnswer::Yes ? *copy : chosen;
 }
 
 bool Money::acceptCfgFile(const QString &chosen)
 {
-    const CfgOpenOutcome outcome = OpenCfgFile(loaded_, chosen);
-    switch (outcome.kind) {
-    case CfgOpenOutcome::Accepted:
-        return true;
-    case CfgOpenOutcome::CannotRead:
-        platform_.MsgBox(text(Texts::CannotRead).arg(outcome.reason), MsgBoxStyle::OkOnly,
-                         text(Texts::RefusedTitle));
-        return false;
-    case CfgOpenOutcome::TooShort:
-    case CfgOpenOutcome::FieldsBeyondEnd: // as unusable as a short file
-        platform_.MsgBox(text(Texts::TooShort), MsgBoxStyle::OkOnly, text(Texts::RefusedTitle));
-        return false;
-    case CfgOpenOutcome::BadSwitchByte:
-        platform_.MsgBox(text(Texts::BadSwitchByte).arg(outcome.offset).arg(outcome.value),
-                         MsgBoxStyle::OkOnly, text(Texts::RefusedTitle));
-        return false;
+    const std::optional<CfgRefusal> refused = OpenCfgFile(loaded_, chosen);
+    if (refused) {
+        tell({ CfgRefusalText(*refused, MessageLanguage::Chinese),
+               CfgRefusalText(*refused, MessageLanguage::English) },
+             MsgBoxStyle::OkOnly, Texts::RefusedTitle);
     }
-    return false;
+    return !refused;
 }
 
 void Money::showLoadedFile()
@@ -107,9 +87,11 @@ void Money::save()
     } catch (const FieldEncodeError &error) {
         restoreStatusLine(); // no "saved" from an earlier save stays on the status line
         const CfgField &field = CfgFields[std::size_t(error.row())];
-        platform_.MsgBox(text(Texts::CannotStore)
-                                 .arg(text(field.meaning), error.shownValue(), error.detail()),
-                         MsgBoxStyle::OkOnly, text(Texts::SaveFailedTitle));
+        // In English the field goes by its English name, as scripts know it.
+        tell(Said(Texts::CannotStore,
+                  { QString::fromUtf8(field.meaning), error.shownValue(), error.detail() },
+                  { QString::fromUtf8(field.name), error.shownValue(), error.detail() }),
+             MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
         return;
     }
     // The file is backed up before the first save over it in a run; a later
@@ -118,13 +100,14 @@ void Money::save()
     const CfgSaveOutcome outcome
             = SaveCfgFile(loaded_, edits, firstSave ? CfgBackup::First : CfgBackup::Skip,
                           saveQuestions(), platform_.Disk());
+    endWaitForAnotherSave();
     if (outcome.backupDone)
         backedUp_.insert(CfgPath());
     if (outcome.kind != CfgSaveOutcome::Saved) {
         tellNotSaved(outcome);
         return;
     }
-    setCaption(*ui_.status, text(Texts::Saved));
+    setCaption(*ui_.status, QString::fromUtf8(Texts::Saved));
     Timer1.start();
 }
 
@@ -133,16 +116,39 @@ CfgSaveQuestions Money::saveQuestions()
     // No is the safe answer to both: nothing is written, and every edit stays.
     return {
         [this] {
-            return platform_.MsgBox(text(Texts::ChangedOnDisk).arg(CfgPath()),
-                                    MsgBoxStyle::YesNoWarning, text(Texts::ChangedOnDiskTitle))
+            return tell(Said(Texts::ChangedOnDisk, { CfgPath() }), MsgBoxStyle::YesNoWarning,
+                        Texts::ChangedOnDiskTitle)
                     == MsgBoxAnswer::Yes;
         },
         [this](const QString &backupPath, const QString &reason) {
-            return platform_.MsgBox(text(Texts::BackupFailed).arg(backupPath, reason),
-                                    MsgBoxStyle::YesNoWarning, text(Texts::BackupFailedTitle))
+            return tell(Said(Texts::BackupFailed, { backupPath, reason }),
+                        MsgBoxStyle::YesNoWarning, Texts::BackupFailedTitle)
                     == MsgBoxAnswer::Yes;
         },
+        [this] { waitForAnotherSave(); },
     };
+}
+
+void Money::waitForAnotherSave()
+{
+    // The window goes on painting and answering while another program's
+    // save holds the file, but takes no clicks or keys: the save that waits
+    // is still the handler running.
+    if (!waitingForAnotherSave_) {
+        waitingForAnotherSave_ = true;
+        ui_.save->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Money::endWaitForAnotherSave()
+{
+    if (!waitingForAnotherSave_)
+        return;
+    waitingForAnotherSave_ = false;
+    ui_.save->setEnabled(true);
+    QApplication::restoreOverrideCursor();
 }
 
 void Money::tellNotSaved(const CfgSaveOutcome &outcome)
@@ -155,10 +161,11 @@ void Money::tellNotSaved(const CfgSaveOutcome &outcome)
     case CfgSaveOutcome::NotWritable:
         // Under Program Files the lack of rights has a cause the player can
         // do something about.
-        if (const std::optional<QString> root = ProtectedRootOf(CfgPath(), platform_.Protected())) {
-            platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason)
-                                     + text(Texts::ProtectedFolderHint).arg(*root),
-                             MsgBoxStyle::OkOnly, text(Texts::SaveFailedTitle));
+        if (const std::optional<QString> root
+            = ProtectedRootOf(CfgPath(), platform_.AdminOnlyFolders())) {
+            tell(Said(Texts::NotSaved, { outcome.reason })
+                         + Said(Texts::ProtectedFolderHint, { *root }),
+                 MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
             return;
         }
         break;
@@ -169,8 +176,7 @@ void Money::tellNotSaved(const CfgSaveOutcome &outcome)
     case CfgSaveOutcome::Saved:
         return;
     }
-    platform_.MsgBox(text(Texts::NotSaved).arg(outcome.reason), MsgBoxStyle::OkOnly,
-                     text(Texts::SaveFailedTitle));
+    tell(Said(Texts::NotSaved, { outcome.reason }), MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
 }
 
 namespace {
@@ -205,6 +211,6 @@ void Money::dropEvent(QDropEvent *event)
 
 void Money::restoreStatusLine()
 {
-    setCaption(*ui_.status, text(Texts::StatusWarning));
+    setCaption(*ui_.status, QString::fromUtf8(Texts::StatusWarning));
     Timer1.stop();
 }

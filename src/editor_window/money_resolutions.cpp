@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <qpa/qplatformscreen.h>
 
 namespace {
 
@@ -32,12 +33,14 @@ QString sizeText(const QSize &size)
 }
 
 // The game draws in device pixels: on a screen scaled to 150 % a 2560-pixel
-// width is what it can fill, not the 1707 logical pixels Qt lays out in.
+// width is what it can fill, not the 1707 logical pixels Qt lays out in. The
+// platform's own screen holds that size; the logical size times the scale
+// cannot give it back, as Qt has rounded it (1707 × 1.5 is 2561).
 QList<QSize> systemScreenSizes()
 {
     QList<QSize> sizes;
     for (const QScreen *screen : QGuiApplication::screens())
-        sizes << (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+        sizes << screen->handle()->geometry().size();
     return sizes;
 }
 
@@ -79,6 +82,6 @@ void Money::fillResolutionMenu(QMenu &menu)
 
 void Money::pickResolution(const QSize &size)
 {
-    ui_.width->setText_(QString::number(size.width()));
-    ui_.height->setText_(QString::number(size.height()));
+    ui_.width->setTextWhole(QString::number(size.width()));
+    ui_.height->setTextWhole(QString::number(size.height()));
 }

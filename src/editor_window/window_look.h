@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QMargins>
 #include <QString>
@@ -40,8 +41,10 @@ const SystemTextLook &ThisSystemsTextLook();
 inline constexpr int TextPixelSizes[] = { 12, 11 };
 
 // The interface font: the first family, at the first size, that draws every
-// text box's text inside its frame and ends every label before the text box
-// beside it. When none does, the first installed family at 12 pixels.
+// character the window shows, each in a text face, draws every text box's
+// text inside its frame and ends every label before the text box beside it;
+// failing that, one that asks less of the faces (DrawsTheWindowsText). When
+// none does, the first installed family at 12 pixels.
 // QApplication::setFont() takes it, right after the QApplication is made,
 // so that the window, its message boxes and the open dialog share it.
 QFont InterfaceFont();
@@ -49,6 +52,23 @@ QFont InterfaceFont();
 // Whether a font draws the layout as the player must see it (what
 // InterfaceFont() asks of each candidate).
 bool FontFitsTheLayout(const QFont &font);
+
+// Whether a font really draws every character the window shows: the digits,
+// the Latin captions and, with chinese, the Chinese captions; with
+// inTextFaces, each in a face drawn for a window's text (sans-serif, not a
+// serif, symbol, script or typewriter face). InterfaceFont() asks it too,
+// first of all, then less where no installed face can.
+bool DrawsTheWindowsText(const QFont &font, bool chinese, bool inTextFaces);
+
+// The tooltips' text as it must stand out from their background: the
+// lightness apart, of 255, below which the text is made black or white.
+inline constexpr int MinToolTipContrast = 96;
+// The text colour a tooltip shows on base: text, or black or white where
+// text hardly stands out from base.
+QColor ReadableToolTipText(const QColor &base, const QColor &text);
+// Every tooltip shown from now on takes ReadableToolTipText, whatever the
+// style gave it. Called once the QApplication is made.
+void MakeToolTipsReadable();
 
 QMargins TextBoxMargins();
 

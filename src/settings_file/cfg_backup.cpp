@@ -2,77 +2,58 @@
 
 #include "settings_file/cfg_texts.h"
 
-#include <QBuffer>
-#include <QFile>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-// Large files are copied in pieces, so that a backup never holds a second
-// whole image in memory.
-constexpr qint64 CopyChunk = qint64(1) << 20;
+// Large files are copied and compared in pieces, so that the journal never
+// holds a second whole image in memory.
+constexpr qint64 Chunk = qint64(1) << 20;
 
 // Copies the source into the open copy from the source's first byte; an
 // empty text once done, otherwise why not.
-QString copyBytes(QIODevice &source, QFileDevice &copy)
+QString copyBytes(QFileDevice &source, QFileDevice &copy)
 {
     if (!source.seek(0))
         return source.errorString();
     while (true) {
-        const QByteArray chunk = source.read(CopyChunk);
-        if (chunk.isEmpty()) {
-            const auto *file = qobject_cast<const QFileDevice *>(&source);
-            const bool failed = file && file->error() != QFileDevice::NoError;
-            return failed ? source.errorString() : QString();
-        }
+        const QByteArray chunk = source.read(Chunk);
+        if (chunk.isEmpty())
+            return source.error() != QFileDevice::NoError ? source.errorString() : QString();
         if (copy.write(chunk) != chunk.size())
             return copy.errorString();
     }
 }
 
-// A new file beside another, under a name of its own, for the user alone
-// until it is given other permissions; taken away again unless kept. (A
-// QTemporaryFile keeps its handle open on Windows until it is destroyed,
-// and an open file cannot be renamed there.)
-class SideFile
+// Whether the file begins with every byte of the side file (or holds just
+// those bytes). Empty reason once both could be read.
+bool fileBeginsWith(QFileDevice &file, QFileDevice &side, QString &reason)
 {
-public:
-    explicit SideFile(const QString &beside)
-    {
-        for (int attempt = 0; attempt < 8 && !created_; ++attempt) {
-            file_.setFileName(QStringLiteral("%1.%2").arg(beside).arg(
-                    QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-            created_ = file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            if (!created_ && QFileInfo::exists(file_.fileName()))
-                continue; // the name was taken: another one
-            if (!created_)
-                break;
-        }
+    if (!file.seek(0) || !side.seek(0)) {
+        reason = file.errorString();
+        return false;
     }
-    ~SideFile()
-    {
-        if (created_ && !kept_) {
-            file_.close();
-            file_.remove();
+    while (true) {
+        const QByteArray expected = side.read(Chunk);
+        if (expected.isEmpty()) {
+            if (side.error() != QFileDevice::NoError)
+                reason = side.errorString();
+            return reason.isEmpty();
         }
+        const QByteArray found = file.read(expected.size());
+        if (file.error() != QFileDevice::NoError) {
+            reason = file.errorString();
+            return false;
+        }
+        if (found != expected)
+            return false;
     }
-    SideFile(const SideFile &) = delete;
-    SideFile &operator=(const SideFile &) = delete;
-
-    bool created() const { return created_; }
-    QFile &file() { return file_; }
-    void keep() { kept_ = true; }
-
-private:
-    QFile file_;
-    bool created_ = false;
-    bool kept_ = false;
-};
+}
 
 // Renames from over to, replacing whatever is at to (on Windows too, where
 // Qt's own rename keeps an existing file); a link at to is replaced itself.
@@ -84,6 +65,11 @@ QString renameOver(const QString &from, const QString &to)
     return error ? QString::fromLocal8Bit(error.message().c_str()) : QString();
 }
 
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
 } // namespace
 
 QString CfgBackupPath(const QString &path)
@@ -91,56 +77,98 @@ QString CfgBackupPath(const QString &path)
     return path + QStringLiteral(".bak");
 }
 
-namespace {
-
-// Writes the source's bytes as the backup of the file at path, with file's
-// permissions and owner.
-CfgBackupOutcome writeBackup(QIODevice &source, QFileDevice &file, const QString &path,
-                             DiskCalls &disk)
+QString CfgSidePath(const QString &path)
 {
-    const QString backupPath = CfgBackupPath(path);
-    const auto failed = [&backupPath](const QString &reason) {
-        return CfgBackupOutcome { false, backupPath, reason };
-    };
-    const QFileInfo standing(backupPath);
+    const QFileInfo backup(CfgBackupPath(path));
+    const QByteArray digest = QCryptographicHash::hash(QFile::encodeName(backup.fileName()),
+                                                       QCryptographicHash::Sha1)
+                                      .toHex()
+                                      .left(16);
+    const QString name = QStringLiteral(".cfg-editor-%1.tmp").arg(QString::fromLatin1(digest));
+    return QDir::toNativeSeparators(QDir(backup.absolutePath()).filePath(name));
+}
+
+CfgJournal::CfgJournal(QFileDevice &file, const QString &path, DiskCalls &disk)
+    : file_(file), disk_(disk), backupPath_(CfgBackupPath(path))
+{
+    side_.setFileName(CfgSidePath(path));
+}
+
+CfgJournal::~CfgJournal()
+{
+    if (copied_ && !committed_ && !kept_)
+        removeSideFile();
+}
+
+QString CfgJournal::removeSideFile()
+{
+    side_.close();
+    return side_.remove() ? QString() : side_.errorString();
+}
+
+QString CfgJournal::settleLeftOver()
+{
+    const QFileInfo left(side_.fileName());
+    if (!left.exists() && !left.isSymLink())
+        return {};
+    // Only a regular file can be a side file of ours; a link there is
+    // removed itself, never followed.
+    if (left.isSymLink())
+        return side_.remove() ? QString() : side_.errorString();
+    if (!left.isFile())
+        return Say(FileTexts::SideFileNotAFile).arg(side_.fileName());
+    if (!side_.open(QIODevice::ReadOnly))
+        return side_.errorString();
+    QString reason;
+    const bool unused = fileBeginsWith(file_, side_, reason);
+    side_.close();
+    if (!reason.isEmpty())
+        return reason;
+    if (unused)
+        return side_.remove() ? QString() : side_.errorString();
+    // The file was changed after its copy was made, and the kill came
+    // before the commit: finish it.
+    if (const QString failed = renameOver(side_.fileName(), backupPath_); !failed.isEmpty())
+        return failed;
+    disk_.flushFolder(folderOf(backupPath_)); // as good as the killed run's own commit
+    return {};
+}
+
+QString CfgJournal::copyFileAsItIs()
+{
+    const QFileInfo standing(backupPath_);
     if (standing.isDir() && !standing.isSymLink())
-        return failed(Say(FileTexts::BackupFolder));
-
-    SideFile side(backupPath);
-    QFile &copy = side.file();
-    if (!side.created())
-        return failed(copy.errorString());
-    if (const QString reason = copyBytes(source, copy); !reason.isEmpty())
+        return Say(FileTexts::BackupFolder);
+    // For the user alone until it has the file's own permissions.
+    if (!side_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return side_.errorString();
+    const auto failed = [this](const QString &reason) {
+        removeSideFile();
+        return reason;
+    };
+    if (const QString reason = copyBytes(file_, side_); !reason.isEmpty())
         return failed(reason);
-    // A backup of a private file stays private: it gets the file's mode
-    // (the copy starts as the user's alone) and, where this process may, its
-    // owner and group.
-    disk.shareOwner(file, copy);
-    if (!copy.setPermissions(file.permissions()))
-        return failed(copy.errorString());
-    if (const QString reason = disk.flushToDevice(copy); !reason.isEmpty())
+    // A backup of a private file stays private: it gets the file's mode and,
+    // where this process may, its owner and group.
+    disk_.shareOwner(file_, side_);
+    if (!side_.setPermissions(file_.permissions()))
+        return failed(side_.errorString());
+    if (const QString reason = disk_.flushToDevice(side_); !reason.isEmpty())
         return failed(reason);
-    copy.close();
-    if (copy.error() != QFileDevice::NoError)
-        return failed(copy.errorString());
-    if (const QString reason = renameOver(copy.fileName(), backupPath); !reason.isEmpty())
-        return failed(reason);
-    side.keep(); // it is the backup now
-    return { true, backupPath, {} };
+    // Closed before its rename: Windows renames no open file.
+    side_.close();
+    if (side_.error() != QFileDevice::NoError)
+        return failed(side_.errorString());
+    copied_ = true;
+    return {};
 }
 
-} // namespace
-
-CfgBackupOutcome WriteCfgBackup(QFileDevice &file, const QString &path, DiskCalls &disk)
+QString CfgJournal::commit()
 {
-    return writeBackup(file, file, path, disk);
-}
-
-CfgBackupOutcome WriteCfgBackupBytes(const QByteArray &bytes, QFileDevice &file,
-                                     const QString &path, DiskCalls &disk)
-{
-    QBuffer source;
-    source.setData(bytes);
-    source.open(QIODevice::ReadOnly);
-    return writeBackup(source, file, path, disk);
+    if (const QString reason = renameOver(side_.fileName(), backupPath_); !reason.isEmpty())
+        return reason;
+    committed_ = true;
+    folderNotFlushed_ = disk_.flushFolder(folderOf(backupPath_));
+    return {};
 }

@@ -28,24 +28,22 @@ QString CfgErrorName(CfgErrorKind kind)
 {
     switch (kind) {
     case CfgErrorKind::Overflow:
-        return Say({ "溢出", "overflow" });
+        return Say(ErrorTexts::Overflow);
     case CfgErrorKind::SubscriptOutOfRange:
-        return Say({ "下标越界", "subscript out of range" });
+        return Say(ErrorTexts::SubscriptOutOfRange);
     case CfgErrorKind::InvalidPropertyValue:
-        return Say({ "无效的属性值", "invalid property value" });
+        return Say(ErrorTexts::InvalidPropertyValue);
     case CfgErrorKind::MissingArrayElement:
-        return Say({ "控件数组元素不存在", "control array element does not exist" });
+        return Say(ErrorTexts::MissingArrayElement);
     case CfgErrorKind::FileError:
-        return Say({ "文件读写错误", "file error" });
+        return Say(ErrorTexts::FileError);
     }
     return {};
 }
 
 QString CfgError::title() const
 {
-    return Say({ "运行时错误 '%1'：%2", "run-time error '%1': %2" })
-            .arg(CfgErrorNumber(kind_))
-            .arg(CfgErrorName(kind_));
+    return Say(ErrorTexts::RunTimeError).arg(CfgErrorNumber(kind_)).arg(CfgErrorName(kind_));
 }
 
 QString CfgError::description() const

@@ -16,17 +16,10 @@ namespace {
 constexpr qint64 LongMin = std::numeric_limits<qint32>::min();
 constexpr qint64 LongMax = std::numeric_limits<qint32>::max();
 
-constexpr Message OutOfRange { "%1 超出了 -2147483648 到 2147483647 的范围。",
-                               "%1 lies outside -2147483648 to 2147483647" };
-constexpr Message NegativeByte { "负数 %1 无法存成字节（只有 16777216 的倍数可以）。",
-                                 "the negative number %1 cannot be stored as bytes (only "
-                                 "multiples of 16777216 can)" };
-constexpr Message NotANumber { "不是一个数。", "not a number" };
-
 qint32 checkedLong(qint64 value)
 {
     if (value < LongMin || value > LongMax) {
-        throw CfgError(CfgErrorKind::Overflow, Say(OutOfRange).arg(value));
+        throw CfgError(CfgErrorKind::Overflow, Say(CodecTexts::OutOfRange).arg(value));
     }
     return qint32(value);
 }
@@ -35,7 +28,7 @@ qint32 checkedLong(qint64 value)
 quint8 remainderToByte(qint32 remainder, qint32 value)
 {
     if (remainder < 0 || remainder > 255) {
-        throw CfgError(CfgErrorKind::Overflow, Say(NegativeByte).arg(value));
+        throw CfgError(CfgErrorKind::Overflow, Say(CodecTexts::NegativeByte).arg(value));
     }
     return quint8(remainder);
 }
@@ -229,14 +222,14 @@ std::optional<double> ParseWholeNumber(QStringView text)
 qint32 RoundToLong(double number)
 {
     if (std::isnan(number)) {
-        throw CfgError(CfgErrorKind::Overflow, Say(NotANumber));
+        throw CfgError(CfgErrorKind::Overflow, Say(CodecTexts::NotANumber));
     }
     double rounded = std::floor(number);
     const double fraction = number - rounded;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))
         rounded += 1.0;
     if (rounded < double(LongMin) || rounded > double(LongMax)) {
-        throw CfgError(CfgErrorKind::Overflow, Say(OutOfRange).arg(number, 0, 'g', 17));
+        throw CfgError(CfgErrorKind::Overflow, Say(CodecTexts::OutOfRange).arg(number, 0, 'g', 17));
     }
     return qint32(rounded);
 }

@@ -2,6 +2,7 @@
 
 #include "settings_file/cfg_backup.h"
 #include "settings_file/cfg_error.h"
+#include "settings_file/cfg_locked_file.h"
 #include "settings_file/cfg_texts.h"
 
 #include <QDir>
@@ -18,33 +19,60 @@ QString CfgFullPath(const QString &chosen)
     return QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
 }
 
-CfgOpenOutcome OpenCfgFile(CfgFile &file, const QString &chosen)
+namespace {
+
+// The file at path as the window would show it: its image, or why not.
+std::variant<CfgImage, CfgRefusal> readShowable(const QString &path)
 {
-    const QString path = CfgFullPath(chosen);
-    // Taken before the read, so that a change made while it reads shows.
-    const CfgFileStamp stamp = StampCfgFile(path);
     CfgImage image;
     QString imagePath;
     try {
         if (LoadCfgFile(image, imagePath, path) == LoadResult::TooShort)
-            return { CfgOpenOutcome::TooShort };
+            return CfgRefusal { CfgRefusal::TooShort };
     } catch (const CfgError &error) {
         if (error.kind() != CfgErrorKind::FileError)
             throw;
-        return { CfgOpenOutcome::CannotRead, -1, 0, error.detail() };
+        return CfgRefusal { CfgRefusal::CannotRead, error.detail() };
     }
     const CfgFieldsCheck check = CheckCfgFields(image);
     switch (check.kind) {
     case CfgFieldsCheck::Showable:
         break;
-    case CfgFieldsCheck::FieldsBeyondEnd:
-        return { CfgOpenOutcome::FieldsBeyondEnd, check.offset };
+    case CfgFieldsCheck::FieldsBeyondEnd: // as unusable as a short file
+        return CfgRefusal { CfgRefusal::TooShort };
     case CfgFieldsCheck::BadSwitchByte:
-        return { CfgOpenOutcome::BadSwitchByte, check.offset, check.value };
+        return CfgRefusal { CfgRefusal::BadSwitchByte, {}, check.offset, check.value };
     }
+    return image;
+}
+
+} // namespace
+
+QString CfgRefusalText(const CfgRefusal &refusal, MessageLanguage language)
+{
+    switch (refusal.kind) {
+    case CfgRefusal::CannotRead:
+        return FileTexts::RefusedCannotRead.in(language).arg(refusal.detail);
+    case CfgRefusal::TooShort:
+        return FileTexts::RefusedTooShort.in(language);
+    case CfgRefusal::BadSwitchByte:
+        break;
+    }
+    return FileTexts::RefusedBadSwitchByte.in(language).arg(refusal.offset).arg(refusal.value);
+}
+
+std::optional<CfgRefusal> OpenCfgFile(CfgFile &file, const QString &chosen)
+{
+    const QString path = CfgFullPath(chosen);
+    // Taken before the read, so that a change made while it reads shows.
+    const CfgFileStamp stamp = StampCfgFile(path);
+    std::variant<CfgImage, CfgRefusal> read = readShowable(path);
+    if (const auto *refused = std::get_if<CfgRefusal>(&read))
+        return *refused;
+    CfgImage image = std::get<CfgImage>(std::move(read));
     CfgDiskReference onDisk(stamp, image);
-    file = CfgFile { std::move(image), std::move(imagePath), std::move(onDisk) };
-    return { CfgOpenOutcome::Accepted };
+    file = CfgFile { std::move(image), path, std::move(onDisk) };
+    return std::nullopt;
 }
 
 namespace {
@@ -59,115 +87,79 @@ qint32 fieldsBegin()
     return begin;
 }
 
-// The save lock, held from the look at the file to its flush.
-class SaveLock
-{
-public:
-    SaveLock(QFileDevice &file, const QString &path, DiskCalls &disk) : file_(file), disk_(disk)
-    {
-        const QString reason = disk.lockForSaving(file, SaveLockWait);
-        if (!reason.isEmpty()) {
-            throw CfgFileError(path, Say(FileTexts::Locked).arg(SaveLockWait.count()).arg(reason));
-        }
-    }
-    ~SaveLock() { release(); }
-    SaveLock(const SaveLock &) = delete;
-    SaveLock &operator=(const SaveLock &) = delete;
-
-    void release()
-    {
-        if (held_)
-            disk_.unlock(file_);
-        held_ = false;
-    }
-
-private:
-    QFileDevice &file_;
-    DiskCalls &disk_;
-    bool held_ = true;
-};
-
-// A file that is there but may not be opened for writing.
-class NotWritableError : public CfgError
-{
-public:
-    explicit NotWritableError(const QString &detail) : CfgError(CfgErrorKind::FileError, detail) { }
-};
-
-// Opens the file for writing in place, never truncating it. A missing file is
-// created, and only then is true returned, so that a save that fails can
-// take away what it made and no one else's file. A link whose file is gone
-// is followed to where that file was.
-bool openForSaving(QFile &file, const QString &path)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        file.setFileName(path);
-        if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
-            return false;
-        const QFileInfo info(path);
-        if (info.exists())
-            break; // there, but it cannot be opened
-        file.setFileName(info.isSymLink() ? info.symLinkTarget() : path);
-        if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::NewOnly))
-            return true;
-        if (!QFileInfo::exists(file.fileName()))
-            break; // still missing: the creation failed for a reason of its own
-        // Another program created the file just now: open that one.
-    }
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw CfgFileError(path, Say(FileTexts::Folder));
-    const CfgError error
-            = CfgFileError(path, Say(FileTexts::CannotOpenForWriting).arg(file.errorString()));
-    if (info.exists())
-        throw NotWritableError(error.detail());
-    throw error;
-}
-
-// Opens the file for writing, refuses what is not a regular file before a
-// byte is read or written (a pipe or a device in the file's place would
-// wait, or take the bytes elsewhere), and takes the save lock. Returns
-// whether the file had to be made.
-bool openAndLock(QFile &file, std::optional<SaveLock> &lock, const QString &path, DiskCalls &disk)
-{
-    const bool created = openForSaving(file, path);
-    if (file.isSequential())
-        throw CfgFileError(path, Say(FileTexts::NotRegular));
-    lock.emplace(file, path, disk);
-    return created;
-}
-
-// Ends a save that has written and flushed the file: takes the stamp of
-// what it wrote (the next save's reference), lets go of the lock and closes
-// the file.
-CfgFileStamp finishSaving(QFile &file, SaveLock &lock, const QString &path)
-{
-    const CfgFileStamp written = StampCfgFile(file);
-    lock.release();
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw CfgFileError(path, Say(FileTexts::CloseFailed).arg(file.errorString()));
-    return written;
-}
-
 // The bytes before the end of the fields, as the file holds them now.
 QByteArray readHead(QFileDevice &file, const QString &path)
 {
     QByteArray head(CfgFieldsEnd(), Qt::Uninitialized);
-    if (!file.seek(0) || file.read(head.data(), head.size()) != head.size())
+    if (!file.seek(0))
         throw CfgFileError(path, Say(FileTexts::ReadFailed).arg(file.errorString()));
+    const qint64 read = file.read(head.data(), head.size());
+    if (read < 0 || file.error() != QFileDevice::NoError)
+        throw CfgFileError(path, Say(FileTexts::ReadFailed).arg(file.errorString()));
+    if (read != head.size()) // another program cut it short just now
+        throw CfgFileError(path, Say(FileTexts::ShrankDuringSave).arg(read).arg(CfgFieldsEnd()));
     return head;
 }
 
-// After a write or a flush that failed: the span as it was is written back,
-// as far as the device still takes it.
-void putBack(QFileDevice &file, const QByteArray &before, DiskCalls &disk)
+// Makes the open file hold bytes from at on, and have length bytes in all
+// (for a length of its own), flushed.
+void writeInPlace(QFileDevice &file, const QString &path, qint64 at, const QByteArray &bytes,
+                  qint64 length, DiskCalls &disk)
 {
-    const qint32 begin = fieldsBegin();
-    if (file.seek(begin)) {
-        const QByteArray span = before.mid(begin);
-        if (file.write(span) == span.size())
-            disk.flushToDevice(file);
+    StoreCfgFile(file, path, at, bytes, disk);
+    if (length < 0 || file.size() == length)
+        return;
+    if (!file.resize(length))
+        throw CfgFileError(path, Say(FileTexts::CannotCut).arg(length).arg(file.errorString()));
+    if (const QString reason = disk.flushToDevice(file); !reason.isEmpty())
+        throw CfgFileError(path, Say(FileTexts::NotFlushed).arg(reason));
+}
+
+// After a change that failed: the bytes as they were go back, as far as the
+// device still takes them. Whether the file holds them again (it may never
+// have lost them: a write that failed may have written nothing).
+bool putBack(QFileDevice &file, qint64 at, const QByteArray &before, qint64 length, DiskCalls &disk)
+{
+    if (file.seek(at) && file.write(before) == before.size()) {
+        if (length >= 0 && file.size() != length)
+            file.resize(length);
+        disk.flushToDevice(file); // a device that fails it has already failed the change
+    }
+    return (length < 0 || file.size() == length) && file.seek(at)
+            && file.read(before.size()) == before;
+}
+
+// Steps 2 and 3 of the journal: the new bytes into the file in place,
+// flushed, then the journal's copy of the file committed as its backup.
+// Whatever fails puts the bytes as they were back and leaves the older
+// backup; should they not go back, the side file stays as the one copy of
+// the file as it was, for the next save to settle.
+void changeInPlace(QFileDevice &file, const QString &path, qint64 at, const QByteArray &bytes,
+                   qint64 length, const QByteArray &before, qint64 lengthBefore,
+                   CfgJournal &journal, DiskCalls &disk)
+{
+    try {
+        writeInPlace(file, path, at, bytes, length, disk);
+        if (!journal.copied())
+            return;
+        if (const QString reason = journal.commit(); !reason.isEmpty()) {
+            throw CfgFileError(
+                    path, Say(FileTexts::BackupNotCommitted).arg(journal.backupPath(), reason));
+        }
+    } catch (const CfgError &) {
+        if (!putBack(file, at, before, lengthBefore, disk))
+            journal.keepSideFile();
+        throw;
+    }
+}
+
+// Before a save or a restore begins: what a killed one left is settled.
+void settleLeftOver(CfgJournal &journal, const QString &path)
+{
+    if (const QString reason = journal.settleLeftOver(); !reason.isEmpty()) {
+        throw CfgFileError(path,
+                           Say(FileTexts::LeftOverNotSettled)
+                                   .arg(CfgSidePath(path), journal.backupPath(), reason));
     }
 }
 
@@ -202,19 +194,36 @@ CfgSaveOutcome tooShortOnDisk(const QString &path, qint64 length)
     };
 }
 
+CfgSaveOutcome saved(const CfgJournal &journal)
+{
+    CfgSaveOutcome outcome { CfgSaveOutcome::Saved, {}, {}, true };
+    if (journal.copied()) {
+        outcome.backupPath = journal.backupPath();
+        outcome.warning = journal.folderNotFlushed();
+    }
+    return outcome;
+}
+
+CfgSaveOutcome saveAnew(CfgFile &cfg, CfgLockedFile &held, const CfgFieldEdits &edits,
+                        DiskCalls &disk)
+{
+    writeAnew(held.file(), cfg, edits, disk);
+    const CfgFileStamp written = held.finish();
+    ApplyFieldEdits(cfg.CfgData, edits);
+    cfg.onDisk = CfgDiskReference(written, cfg.CfgData);
+    return { CfgSaveOutcome::Saved, {}, {}, true };
+}
+
 CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
                     const CfgSaveQuestions &ask, DiskCalls &disk)
 {
     const QString &path = cfg.CfgPath;
-    QFile file;
-    std::optional<SaveLock> lock;
-    if (openAndLock(file, lock, path, disk)) {
-        writeAnew(file, cfg, edits, disk);
-        const CfgFileStamp written = finishSaving(file, *lock, path);
-        ApplyFieldEdits(cfg.CfgData, edits);
-        cfg.onDisk = CfgDiskReference(written, cfg.CfgData);
-        return { CfgSaveOutcome::Saved, {}, {}, true };
-    }
+    CfgLockedFile held(path, disk, ask.whileWaiting);
+    if (held.created())
+        return saveAnew(cfg, held, edits, disk);
+    QFile &file = held.file();
+    CfgJournal journal(file, path, disk);
+    settleLeftOver(journal, path);
 
     if (file.size() < CfgFieldsEnd())
         return tooShortOnDisk(path, file.size());
@@ -222,13 +231,10 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
     if (!unchanged && !ask.overwriteChangedFile())
         return { CfgSaveOutcome::OverwriteDeclined };
 
-    CfgSaveOutcome saved { CfgSaveOutcome::Saved, {}, {}, true };
     if (backup == CfgBackup::First) {
-        const CfgBackupOutcome copy = WriteCfgBackup(file, path, disk);
-        if (copy.written)
-            saved.backupPath = copy.backupPath;
-        else if (!ask.saveWithoutBackup(copy.backupPath, copy.reason))
-            return { CfgSaveOutcome::BackupFailed, copy.reason, copy.backupPath, false };
+        const QString reason = journal.copyFileAsItIs();
+        if (!reason.isEmpty() && !ask.saveWithoutBackup(journal.backupPath(), reason))
+            return { CfgSaveOutcome::BackupFailed, reason, journal.backupPath(), false };
     }
 
     // Another program's bytes stay: the image becomes the file as it is now.
@@ -244,13 +250,9 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
     CfgImage head(before);
     ApplyFieldEdits(head, edits);
     const qint32 begin = fieldsBegin();
-    try {
-        StoreCfgFile(file, path, begin, head.bytes().mid(begin), disk);
-    } catch (const CfgError &) {
-        putBack(file, before, disk);
-        throw;
-    }
-    const CfgFileStamp written = finishSaving(file, *lock, path);
+    changeInPlace(file, path, begin, head.bytes().mid(begin), -1, before.mid(begin), -1, journal,
+                  disk);
+    const CfgFileStamp written = held.finish();
 
     CfgImage &image = cfg.CfgData;
     if (reread)
@@ -258,7 +260,7 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
     for (qint32 at = 0; at < head.length(); ++at)
         image.setByte(at, head.byte(at));
     cfg.onDisk = CfgDiskReference(written, image);
-    return saved;
+    return saved(journal);
 }
 
 CfgSaveOutcome noUsableBackup(const QString &reason)
@@ -275,78 +277,57 @@ std::variant<CfgImage, CfgSaveOutcome> usableBackup(const QString &backupPath)
         return noUsableBackup(Say(FileTexts::NoBackupToRestore).arg(backupPath));
     if (backup.isSymLink() || !backup.isFile())
         return noUsableBackup(Say(FileTexts::BackupNotRegular).arg(backupPath));
-    CfgImage image = ReadCfgFile(backupPath);
-    const CfgFieldsCheck check = CheckCfgFields(image);
-    switch (check.kind) {
-    case CfgFieldsCheck::Showable:
-        return image;
-    case CfgFieldsCheck::FieldsBeyondEnd:
-        return noUsableBackup(Say(FileTexts::BackupTooShort)
-                                      .arg(backupPath)
-                                      .arg(image.length())
-                                      .arg(CfgFieldsEnd()));
-    case CfgFieldsCheck::BadSwitchByte:
-        break;
+    std::variant<CfgImage, CfgRefusal> read = readShowable(backupPath);
+    if (const auto *refused = std::get_if<CfgRefusal>(&read)) {
+        return noUsableBackup(
+                Say(FileTexts::BackupNotUsable)
+                        .arg(backupPath, CfgRefusalText(*refused, CurrentMessageLanguage())));
     }
-    return noUsableBackup(
-            Say(FileTexts::BackupDamaged).arg(backupPath).arg(check.offset).arg(check.value));
+    return std::get<CfgImage>(std::move(read));
 }
 
-// Makes the open file hold exactly these bytes, flushed.
-void writeWhole(QFile &file, const QString &path, const QByteArray &bytes, DiskCalls &disk)
-{
-    StoreCfgFile(file, path, 0, bytes, disk);
-    if (file.size() != bytes.size()) {
-        if (!file.resize(bytes.size())) {
-            throw CfgFileError(path,
-                               Say(FileTexts::CannotCut).arg(bytes.size()).arg(file.errorString()));
-        }
-        if (const QString reason = disk.flushToDevice(file); !reason.isEmpty())
-            throw CfgFileError(path, Say(FileTexts::NotFlushed).arg(reason));
-    }
-}
-
-CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk)
+CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk, const std::function<void()> &whileWaiting)
 {
     const QString &path = cfg.CfgPath;
-    std::variant<CfgImage, CfgSaveOutcome> backup = usableBackup(CfgBackupPath(path));
-    if (const auto *refused = std::get_if<CfgSaveOutcome>(&backup))
+    const QString backupPath = CfgBackupPath(path);
+    // Looked at first, so that a restore refused makes no file; and again
+    // once the file is held, when no other save can be changing it.
+    const std::variant<CfgImage, CfgSaveOutcome> early = usableBackup(backupPath);
+    if (const auto *refused = std::get_if<CfgSaveOutcome>(&early))
         return *refused;
+    CfgLockedFile held(path, disk, whileWaiting);
+    QFile &file = held.file();
+    CfgJournal journal(file, path, disk);
+    if (!held.created())
+        settleLeftOver(journal, path);
+    std::variant<CfgImage, CfgSaveOutcome> backup = usableBackup(backupPath);
+    if (const auto *refused = std::get_if<CfgSaveOutcome>(&backup)) {
+        if (held.created())
+            file.remove();
+        return *refused;
+    }
     const CfgImage restored = std::get<CfgImage>(std::move(backup));
 
-    QFile file;
-    std::optional<SaveLock> lock;
-    const bool created = openAndLock(file, lock, path, disk);
     // What the file holds now becomes the backup, so that a second restore
     // undoes the first; a file that is gone leaves the backup as it is.
     QByteArray before;
-    CfgSaveOutcome restoredOutcome { CfgSaveOutcome::Saved, {}, {}, true };
-    if (!created) {
+    if (!held.created()) {
         before = ReadOpenCfgFile(file, path).bytes();
-        const CfgBackupOutcome copy = WriteCfgBackup(file, path, disk);
-        if (!copy.written)
-            return { CfgSaveOutcome::BackupFailed, copy.reason, copy.backupPath, false };
-        restoredOutcome.backupPath = copy.backupPath;
+        if (const QString reason = journal.copyFileAsItIs(); !reason.isEmpty())
+            return { CfgSaveOutcome::BackupFailed, reason, backupPath, false };
     }
     try {
-        writeWhole(file, path, restored.bytes(), disk);
+        changeInPlace(file, path, 0, restored.bytes(), restored.length(), before, before.size(),
+                      journal, disk);
     } catch (const CfgError &) {
-        // Both files as they were: the file's bytes back in it, the backup's
-        // back in the backup.
-        if (created) {
+        if (held.created())
             file.remove();
-        } else {
-            try {
-                writeWhole(file, path, before, disk);
-            } catch (const CfgError &) { }
-            WriteCfgBackupBytes(restored.bytes(), file, path, disk);
-        }
         throw;
     }
-    const CfgFileStamp written = finishSaving(file, *lock, path);
+    const CfgFileStamp written = held.finish();
     cfg.CfgData = restored;
     cfg.onDisk = CfgDiskReference(written, restored);
-    return restoredOutcome;
+    return saved(journal);
 }
 
 // Runs a save or a restore; a file error becomes the outcome.
@@ -355,7 +336,7 @@ CfgSaveOutcome outcomeOf(Step &&step)
 {
     try {
         return step();
-    } catch (const NotWritableError &error) {
+    } catch (const CfgNotWritableError &error) {
         return { CfgSaveOutcome::NotWritable, error.detail() };
     } catch (const CfgError &error) {
         if (error.kind() != CfgErrorKind::FileError)
@@ -372,7 +353,8 @@ CfgSaveOutcome SaveCfgFile(CfgFile &file, const CfgFieldEdits &edits, CfgBackup 
     return outcomeOf([&] { return save(file, edits, backup, ask, disk); });
 }
 
-CfgSaveOutcome RestoreCfgBackup(CfgFile &file, DiskCalls &disk)
+CfgSaveOutcome RestoreCfgBackup(CfgFile &file, DiskCalls &disk,
+                                const std::function<void()> &whileWaiting)
 {
-    return outcomeOf([&] { return restore(file, disk); });
+    return outcomeOf([&] { return restore(file, disk, whileWaiting); });
 }

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "settings_file/cfg_disk_check.h"
+#include "settings_file/cfg_disk_reference.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_image.h"
+#include "settings_file/cfg_locked_file.h"
 #include "settings_file/disk_calls.h"
+
+#include "settings_file/cfg_texts.h"
 
 #include <QString>
 
-#include <chrono>
 #include <functional>
+#include <optional>
 
 // A settings file as the editor holds it: its image, its full path, and what
 // the file held on disk when the editor last read or wrote it. Only an
@@ -26,27 +29,29 @@ struct CfgFile
 // a file dropped on the window, the command line) comes through here once.
 QString CfgFullPath(const QString &chosen);
 
-// What opening a file gives: the file, accepted, or why it cannot be shown
-// in full.
-struct CfgOpenOutcome
+// Why a file cannot be shown in the window, however it came to be read: the
+// one refusal of an open (by the window or the command line) and of a
+// restore's backup.
+struct CfgRefusal
 {
     enum Kind {
-        Accepted,
-        CannotRead, // reason says why (a file error)
-        TooShort, // fewer than MinCfgLength bytes
-        FieldsBeyondEnd, // offset is the file's length
+        CannotRead, // detail is the file error: the path and why
+        TooShort, // fewer than MinCfgLength bytes, or too few for the fields
         BadSwitchByte, // offset is the switch byte's, value what it holds
     };
     Kind kind;
+    QString detail = {};
     qint32 offset = -1;
     int value = 0;
-    QString reason = {};
 };
+
+// What a refusal says to the player.
+QString CfgRefusalText(const CfgRefusal &refusal, MessageLanguage language);
 
 // Reads the chosen file whole. Only when every field can be shown does it
 // replace file, whose path is then CfgFullPath(chosen); otherwise file keeps
-// what it held.
-CfgOpenOutcome OpenCfgFile(CfgFile &file, const QString &chosen);
+// what it held and the refusal says why.
+std::optional<CfgRefusal> OpenCfgFile(CfgFile &file, const QString &chosen);
 
 // What a save asks while it holds the file, for the caller to decide.
 struct CfgSaveQuestions
@@ -56,11 +61,13 @@ struct CfgSaveQuestions
     std::function<bool()> overwriteChangedFile;
     // The backup at backupPath cannot be written: save without one?
     std::function<bool(const QString &backupPath, const QString &reason)> saveWithoutBackup;
+    // Called again and again while another save holds the file's lock.
+    std::function<void()> whileWaiting = {};
 };
 
 enum class CfgBackup {
     Skip,
-    First, // copy the file to its .bak before writing into it
+    First, // the file as it was becomes its .bak once the save is in it
 };
 
 struct CfgSaveOutcome
@@ -80,32 +87,33 @@ struct CfgSaveOutcome
     // The backup step is behind this save: a copy was written, there was no
     // file to copy, or the answer was to save without one.
     bool backupDone = false;
+    // For Saved: a backup committed whose folder could not be flushed, so
+    // that it may not outlive a power cut; empty otherwise.
+    QString warning = {};
 };
 
-// How long a save waits for another save of the same file to finish.
-inline constexpr std::chrono::seconds SaveLockWait { 5 };
-
-// The one way a settings file is written, in this order: opens the file for
-// writing (a file that cannot be written fails here, before anything else;
-// what is not a regular file is refused without waiting on it), takes the
-// save lock, looks at what the file holds now (a file cut short below the
-// fields is refused; a file another program has written since the editor
-// read it is written only if ask says so), backs it up when backup asks
-// for it, writes the edited fields into it in place, flushes it to the
-// device and lets go. Only the bytes of the edited fields change: the file's
-// other bytes and its length stay as they are on disk now. A file that is
-// gone is written anew, whole, from the image. Whatever fails leaves the
-// file as it was.
+// The one way a settings file is written. Its steps: the file held
+// (CfgLockedFile: opened for writing, a regular file, locked, not its own
+// backup); what a killed save left settled (CfgJournal); a look at what the
+// file holds now (a file cut short below the fields is refused; a file
+// another program has written since the editor read it is written only if
+// ask says so); with backup, the file as it is copied aside; the edited
+// fields written into it in place and flushed; with backup, the copy made
+// the .bak (cfg_backup.h); let go. Only the bytes of the edited fields
+// change: the file's other bytes and its length stay as they are on disk
+// now. A file that is gone is written anew, whole, from the image. Whatever
+// fails leaves the file and its backup as they were.
 CfgSaveOutcome SaveCfgFile(CfgFile &file, const CfgFieldEdits &edits, CfgBackup backup,
                            const CfgSaveQuestions &ask, DiskCalls &disk);
 
 // Puts the backup back: the bytes of CfgBackupPath(file.CfgPath) go into the
 // file in place (it takes the backup's length), and the file's bytes from
 // before become the new backup, so that a second restore undoes the first.
-// It takes the same steps as a save: the file opened for writing and locked,
-// the backup written before the file is, the file flushed. It refuses, and
-// writes nothing, when there is no backup, when the backup is not a regular
-// file (a folder, a link, a pipe) or when it could not be shown (too short
-// for the fields, a switch no check box has). Whatever fails leaves both
-// files as they were. Once restored, file holds the backup's image.
-CfgSaveOutcome RestoreCfgBackup(CfgFile &file, DiskCalls &disk);
+// It takes the same steps as a save, the backup's bytes in place of the
+// edits. It refuses, and writes nothing, when there is no backup, when the
+// backup is not a regular file (a folder, a link, a pipe) or when it could
+// not be shown (too short for the fields, a switch no check box has).
+// Whatever fails leaves both files as they were. Once restored, file holds
+// the backup's image.
+CfgSaveOutcome RestoreCfgBackup(CfgFile &file, DiskCalls &disk,
+                                const std::function<void()> &whileWaiting = {});

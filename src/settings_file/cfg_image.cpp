@@ -45,6 +45,22 @@ QString tooLargeReason(qint64 size)
     return Say(FileTexts::TooLargeSized).arg(size);
 }
 
+// Why there is no file at path: nothing there, a link to something gone, or
+// links that lead back to one another.
+const Message &leadsNowhere(const QString &path)
+{
+    QStringList seen;
+    QFileInfo step(path);
+    while (step.isSymLink()) {
+        const QString target = step.symLinkTarget();
+        if (seen.contains(target) || seen.size() > 40)
+            return FileTexts::LinkLoop;
+        seen << target;
+        step = QFileInfo(target);
+    }
+    return FileTexts::NoSuchFile;
+}
+
 // Opening a named pipe waits until some other program writes to it, so
 // whatever is not a regular file is refused before it is opened. Why not is
 // looked up only then: a regular file costs one look.
@@ -54,7 +70,7 @@ void checkIsRegularFile(const QString &path)
     if (info.isFile())
         return;
     if (!info.exists())
-        throw CfgFileError(path, Say(FileTexts::NoSuchFile));
+        throw CfgFileError(path, Say(leadsNowhere(path)));
     if (info.isDir())
         throw CfgFileError(path, Say(FileTexts::Folder));
     throw CfgFileError(path, Say(FileTexts::NotRegular));

@@ -35,7 +35,19 @@ QString Say(const Message &message);
 // The file layer's messages, each defined once.
 namespace FileTexts {
 
+// Why a file cannot be shown; the window's box shows the Chinese text as it
+// always has.
+inline constexpr Message RefusedCannotRead { "无法读取文件！\n%1", "Cannot read the file: %1" };
+inline constexpr Message RefusedTooShort { "文件长度太小！",
+                                           "The file is too short for a settings file." };
+inline constexpr Message RefusedBadSwitchByte {
+    "文件第 %1 字节的开关值是 %2，只能是 0、1 或 2！",
+    "The switch at byte %1 of the file holds %2; it can only be 0, 1 or 2."
+};
+
 inline constexpr Message NoSuchFile { "文件不存在。", "there is no such file" };
+inline constexpr Message LinkLoop { "这是一圈互相指向的符号链接，找不到文件。",
+                                    "this is a loop of symbolic links that lead to no file" };
 inline constexpr Message Folder { "这是一个文件夹，不是文件。", "this is a folder, not a file" };
 inline constexpr Message NotRegular {
     "这不是普通文件（而是管道、套接字、设备之类），无法读取。",
@@ -62,15 +74,39 @@ inline constexpr Message CreatedNotRemoved { "%1\n这次保存新建的文件也
 inline constexpr Message CannotCompare { "%1\n无法读取文件，不能确认它是否被改动：%2",
                                          "%1\ncannot read the file to see whether it was changed: "
                                          "%2" };
-inline constexpr Message Locked { "另一个程序正在保存这个文件，等了 %1 秒也没有等到：%2",
-                                  "another program is saving this file; waited %1 seconds for it: "
-                                  "%2" };
+inline constexpr Message Locked { "另一个程序正在保存这个文件，等了 %1 秒也没有等到它保存完。",
+                                  "another program is saving this file; waited %1 seconds for it "
+                                  "to finish" };
+inline constexpr Message FileIsItsBackup {
+    "这个文件和它的备份 %1 是同一个文件（链接），写入它就会改掉唯一的副本，所以什么也没有写入。",
+    "this file and its backup %1 are one file (a link), so writing it would change the only copy; "
+    "nothing was written"
+};
+inline constexpr Message ShrankDuringSave {
+    "保存时另一个程序把这个文件改短了，只剩 %1 个字节（字段需要 %2 个字节），什么也没有写入。",
+    "another program cut the file short during the save, to %1 bytes (the fields need %2); "
+    "nothing was written"
+};
 inline constexpr Message TooShortOnDisk {
     "这个文件已被改短，只有 %1 个字节，放不下编辑器的数值（需要 %2 个字节）。",
     "the file has been cut short to %1 bytes, too short for the fields (they need %2 bytes)"
 };
 inline constexpr Message BackupFolder { "备份的位置是一个文件夹。",
                                         "a folder stands where the backup goes" };
+inline constexpr Message BackupNotCommitted {
+    "无法把旧内容存为备份 %1：%2\n文件已恢复原样。",
+    "cannot make the file's earlier bytes its backup %1: %2\nthe file is as it was"
+};
+inline constexpr Message LeftOverNotSettled {
+    "上次被中断的保存留下了 %1，无法把它收拾好（它可能是 %2 要用的备份）：%3",
+    "a save that was cut off left %1 behind, and it cannot be settled (it may be the backup "
+    "that %2 should hold): %3"
+};
+inline constexpr Message SideFileNotAFile { "%1 不是普通文件。", "%1 is not a regular file" };
+inline constexpr Message FolderNotFlushed {
+    "已保存，但备份在文件夹里的位置可能还没有写到磁盘上：%1",
+    "saved, but the backup's entry in its folder may not be on the disk yet: %1"
+};
 inline constexpr Message NoBackupToRestore { "没有可以恢复的备份：%1 不存在。",
                                              "there is no backup to restore: %1 does not exist" };
 inline constexpr Message BackupNotRegular {
@@ -78,16 +114,34 @@ inline constexpr Message BackupNotRegular {
     "the backup %1 is not a regular file (but a folder, a link or the like), so it cannot be "
     "restored"
 };
-inline constexpr Message BackupTooShort {
-    "备份 %1 只有 %2 个字节，放不下编辑器的数值（需要 %3 个字节），不能用来恢复。",
-    "the backup %1 has only %2 bytes, too short for the fields (they need %3), so it cannot be "
-    "restored"
-};
-inline constexpr Message BackupDamaged {
-    "备份 %1 已损坏：第 %2 字节的开关值是 %3，不能用来恢复。",
-    "the backup %1 is damaged: the switch at byte %2 holds %3, so it cannot be restored"
-};
+inline constexpr Message BackupNotUsable { "备份 %1 不能用来恢复：%2",
+                                           "the backup %1 cannot be restored: %2" };
 inline constexpr Message NoByte { "文件只有 %1 个字节，没有第 %2 字节。",
                                   "the file has only %1 bytes, so there is no byte %2" };
 
 } // namespace FileTexts
+
+// The codec's reasons for a value that cannot be stored.
+namespace CodecTexts {
+
+inline constexpr Message OutOfRange { "%1 超出了 -2147483648 到 2147483647 的范围。",
+                                      "%1 lies outside -2147483648 to 2147483647" };
+inline constexpr Message NegativeByte { "负数 %1 无法存成字节（只有 16777216 的倍数可以）。",
+                                        "the negative number %1 cannot be stored as bytes (only "
+                                        "multiples of 16777216 can)" };
+inline constexpr Message NotANumber { "不是一个数。", "not a number" };
+
+} // namespace CodecTexts
+
+// The standing names of the run-time errors, as the error report shows them.
+namespace ErrorTexts {
+
+inline constexpr Message RunTimeError { "运行时错误 '%1'：%2", "run-time error '%1': %2" };
+inline constexpr Message Overflow { "溢出", "overflow" };
+inline constexpr Message SubscriptOutOfRange { "下标越界", "subscript out of range" };
+inline constexpr Message InvalidPropertyValue { "无效的属性值", "invalid property value" };
+inline constexpr Message MissingArrayElement { "控件数组元素不存在",
+                                               "control array element does not exist" };
+inline constexpr Message FileError { "文件读写错误", "file error" };
+
+} // namespace ErrorTexts

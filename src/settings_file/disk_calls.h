@@ -2,13 +2,12 @@
 
 #include <QString>
 
-#include <chrono>
-
 class QFileDevice;
 
 // What a save asks of the operating system where systems differ. The
 // windowing layer gives the system's own calls; tests give calls that fail
-// on cue. Each gives an empty text once done, otherwise the system's reason.
+// on cue. Those that give a text give an empty one once done, otherwise the
+// system's reason.
 class DiskCalls
 {
 public:
@@ -19,12 +18,26 @@ public:
     // a power cut.
     virtual QString flushToDevice(QFileDevice &file) = 0;
 
-    // Takes the save lock on the open file, waiting at most wait while
-    // another save holds it. Only other saves heed it: a game reading or
-    // writing the file is not held up. It lasts until unlock() or until the
-    // file is closed.
-    virtual QString lockForSaving(QFileDevice &file, std::chrono::milliseconds wait) = 0;
+    // Makes a rename within the folder at path outlive a power cut, where
+    // the system asks for that.
+    virtual QString flushFolder(const QString &path) = 0;
+
+    // One try at the save lock on the open file, without waiting; the wait
+    // for another save to finish is the data layer's (CfgLockedFile). Only
+    // other saves heed it: a game reading or writing the file is not held
+    // up. It lasts until unlock() or until the file is closed.
+    enum class LockAttempt {
+        Locked,
+        HeldByAnotherSave,
+        NoLocksHere, // the file system has none: saving goes on without one
+    };
+    virtual LockAttempt tryLockForSaving(QFileDevice &file) = 0;
     virtual void unlock(QFileDevice &file) = 0;
+
+    // Whether the open file and the entry at path are one file (one inode,
+    // or one file index on Windows), that entry itself and not what it may
+    // link to.
+    virtual bool isSameFile(QFileDevice &file, const QString &path) = 0;
 
     // Gives copy the owner and group of original, as far as this process
     // may; where it may not, or the system has no owners, copy stays as made.

@@ -32,7 +32,7 @@ DiskCalls &Disk();
 
 // The folders that Windows keeps from programs without administrator
 // rights, from the environment; none on other systems.
-ProtectedFolders Protected();
+ProtectedFolders AdminOnlyFolders();
 
 // A standard stream that the program was started without (closed, as by
 // ">&-") gets a stand-in that takes no writes: a file the program opens then

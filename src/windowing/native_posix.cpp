@@ -1,5 +1,8 @@
 #include "windowing/native_p.h"
 
+#include "program_name.h"
+
+#include <QFile>
 #include <QFileDevice>
 #include <QtGlobal>
 #include <fcntl.h>
@@ -9,9 +12,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Native {
@@ -28,16 +30,20 @@ namespace {
 // us, and it exists on Linux only.)
 //
 // The folder and the file are checked before the lock is taken: the folder
-// is a real folder of this user that nobody else may enter (a link in its
-// place is not followed), and the file a regular file of this user (a link
+// is a real folder of this user that nobody else may write (a link in its
+// place is not followed; a folder others may read, as a umask of 022 or a
+// "mkdir -p" makes, is fit: what matters is that nobody else can put a file
+// there first), and the file a regular file of this user (a link
 // in its place is not followed, so whatever it points at is neither made nor
 // locked). Anything else means no claim can be made: the editor then runs
 // without one rather than keep the player out.
 //
 // The claim has a folder to itself: the editor's cache folder may be shared
 // with other tools of the project and made by them with any mode.
+constexpr auto CacheFolder = Joined("/.cache/", ProgramName);
+constexpr auto SingleCopyFolder = Joined(CacheFolder, "/single-copy");
 constexpr const char *ClaimFolderPath[]
-        = { "/.cache", "/.cache/cfg-editor", "/.cache/cfg-editor/single-copy" };
+        = { "/.cache", CacheFolder.data(), SingleCopyFolder.data() };
 constexpr char ClaimFile[] = "lock";
 
 // Open for the life of the process; the kernel closes it at the end.
@@ -62,8 +68,9 @@ bool ownedByUs(const struct stat &status)
     return status.st_uid == getuid();
 }
 
-// The claim folder, opened: made on first use, and refused (-1) unless it is
-// this user's own folder that no one else may enter.
+// The claim folder, opened: made on first use, for the user alone, and
+// refused (-1) unless it is this user's own folder that no one else may
+// write.
 int openClaimFolder(const std::string &home)
 {
     std::string folder;
@@ -78,7 +85,7 @@ int openClaimFolder(const std::string &home)
     // check.
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || !ownedByUs(status)
-        || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         ::close(fd);
         return -1;
     }
@@ -134,6 +141,15 @@ QString systemReason(int error)
     return qt_error_string(error);
 }
 
+int retryOnInterrupt(const std::function<int()> &call)
+{
+    int result = 0;
+    do {
+        result = call();
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
 // A save's calls: fsync, and flock() for the save lock. flock() locks are
 // advisory: only other saves of this program take them, so a game that
 // reads or writes the file meanwhile is never held up.
@@ -142,32 +158,48 @@ class PosixDisk : public DiskCalls
 public:
     QString flushToDevice(QFileDevice &file) override
     {
-        int result = 0;
-        do {
-            result = ::fsync(file.handle());
-        } while (result != 0 && errno == EINTR);
-        return result == 0 ? QString() : systemReason(errno);
-    }
-
-    QString lockForSaving(QFileDevice &file, std::chrono::milliseconds wait) override
-    {
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        while (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            if (error == EINTR)
-                continue;
-            // A file system that has no locks cannot hold a save back:
-            // saving there goes on without one, as it always had.
-            if (error != EWOULDBLOCK)
-                return {};
-            if (std::chrono::steady_clock::now() >= deadline)
-                return systemReason(error);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        const int handle = file.handle();
+        if (retryOnInterrupt([handle] { return ::fsync(handle); }) != 0)
+            return systemReason(errno);
         return {};
     }
 
+    // A rename is an entry of the folder: it is on the disk once the folder
+    // is flushed.
+    QString flushFolder(const QString &path) override
+    {
+        const int folder
+                = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            return systemReason(errno);
+        const int flushed = retryOnInterrupt([folder] { return ::fsync(folder); });
+        const int error = errno;
+        ::close(folder);
+        // Some file systems cannot flush a folder at all; their renames are
+        // as safe as they make them.
+        if (flushed != 0 && error != EINVAL && error != EROFS)
+            return systemReason(error);
+        return {};
+    }
+
+    LockAttempt tryLockForSaving(QFileDevice &file) override
+    {
+        const int handle = file.handle();
+        if (retryOnInterrupt([handle] { return ::flock(handle, LOCK_EX | LOCK_NB); }) == 0)
+            return LockAttempt::Locked;
+        return errno == EWOULDBLOCK ? LockAttempt::HeldByAnotherSave : LockAttempt::NoLocksHere;
+    }
+
     void unlock(QFileDevice &file) override { ::flock(file.handle(), LOCK_UN); }
+
+    bool isSameFile(QFileDevice &file, const QString &path) override
+    {
+        struct stat open;
+        struct stat entry;
+        return ::fstat(file.handle(), &open) == 0
+                && ::lstat(QFile::encodeName(path).constData(), &entry) == 0
+                && open.st_dev == entry.st_dev && open.st_ino == entry.st_ino;
+    }
 
     void shareOwner(QFileDevice &original, QFileDevice &copy) override
     {
@@ -195,7 +227,7 @@ void UseParentConsole()
     // A program here always has the streams it was started with.
 }
 
-ProtectedFolders Protected()
+ProtectedFolders AdminOnlyFolders()
 {
     return {};
 }

@@ -1,6 +1,10 @@
 #include "windowing/native_p.h"
 
+#include "program_name.h"
+
+#include <QDir>
 #include <QFileDevice>
+#include <QString>
 #include <QtGlobal>
 #include <windows.h>
 
@@ -84,7 +88,8 @@ SingleCopyClaim System::claimSingleCopy()
     if (userName.empty())
         return SingleCopyClaim::Unavailable;
 
-    const std::wstring name = L"Local\\cfg-editor-" + userName;
+    const std::wstring name
+            = L"Local\\" + QString::fromUtf8(ProgramName).toStdWString() + L"-" + userName;
     SetLastError(ERROR_SUCCESS);
     HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
     const DWORD error = GetLastError();
@@ -140,29 +145,49 @@ public:
         return {};
     }
 
-    QString lockForSaving(QFileDevice &file, std::chrono::milliseconds wait) override
+    QString flushFolder(const QString &) override
     {
-        const HANDLE handle = systemHandle(file);
-        const DWORD deadline = GetTickCount() + DWORD(wait.count());
-        while (true) {
-            OVERLAPPED place = saveLockPlace();
-            if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                           &place))
-                return {};
-            const DWORD error = GetLastError();
-            // A file system without locks cannot hold a save back.
-            if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
-                return {};
-            if (LONG(GetTickCount() - deadline) >= 0)
-                return qt_error_string(int(error));
-            Sleep(10);
-        }
+        // Windows gives programs no flush of a folder's entries: its file
+        // systems keep a rename in their own journal.
+        return {};
+    }
+
+    LockAttempt tryLockForSaving(QFileDevice &file) override
+    {
+        OVERLAPPED place = saveLockPlace();
+        if (LockFileEx(systemHandle(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                       1, 0, &place))
+            return LockAttempt::Locked;
+        const DWORD error = GetLastError();
+        return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING
+                ? LockAttempt::HeldByAnotherSave
+                : LockAttempt::NoLocksHere;
     }
 
     void unlock(QFileDevice &file) override
     {
         OVERLAPPED place = saveLockPlace();
         UnlockFileEx(systemHandle(file), 0, 1, 0, &place);
+    }
+
+    bool isSameFile(QFileDevice &file, const QString &path) override
+    {
+        // The entry itself, not what a link there points at.
+        const HANDLE entry = CreateFileW(
+                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), 0,
+                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (entry == INVALID_HANDLE_VALUE)
+            return false;
+        BY_HANDLE_FILE_INFORMATION open {};
+        BY_HANDLE_FILE_INFORMATION other {};
+        const bool same = GetFileInformationByHandle(systemHandle(file), &open)
+                && GetFileInformationByHandle(entry, &other)
+                && open.dwVolumeSerialNumber == other.dwVolumeSerialNumber
+                && open.nFileIndexHigh == other.nFileIndexHigh
+                && open.nFileIndexLow == other.nFileIndexLow;
+        CloseHandle(entry);
+        return same;
     }
 
     void shareOwner(QFileDevice &, QFileDevice &) override
@@ -180,7 +205,7 @@ DiskCalls &Disk()
     return disk;
 }
 
-ProtectedFolders Protected()
+ProtectedFolders AdminOnlyFolders()
 {
     ProtectedFolders folders;
     for (const char *name : { "ProgramFiles", "ProgramFiles(x86)", "ProgramW6432", "SystemRoot" }) {

@@ -1,17 +1,21 @@
 #include "windowing/platform.h"
 
+#include "program_name.h"
+
 #include "settings_file/cfg_error.h"
 
 #include <exception>
 
 QString Platform::AppTitle()
 {
-    return QStringLiteral("cfg-editor");
+    return QString::fromUtf8(ProgramName);
 }
 
-MsgBoxAnswer Platform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+MsgBoxAnswer Platform::MsgBox(const QString &prompt, MsgBoxStyle style, const QString &title,
+                              const QString &informative)
 {
-    const MsgBoxAnswer answer = showMsgBox(prompt, style, title.isEmpty() ? AppTitle() : title);
+    const MsgBoxAnswer answer
+            = showMsgBox(prompt, informative, style, title.isEmpty() ? AppTitle() : title);
     leaveIfEnded();
     return answer;
 }

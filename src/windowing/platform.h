@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 enum class MsgBoxStyle {
     OkOnly,
@@ -37,9 +38,10 @@ public:
     virtual ~Platform() = default;
 
     // A modal message box; an empty title shows the application's title.
+    // The informative text, where there is one, shows below the prompt.
     // Returns the player's answer: Ok, or Yes or No for a question.
     MsgBoxAnswer MsgBox(const QString &prompt, MsgBoxStyle style = MsgBoxStyle::OkOnly,
-                        const QString &title = {});
+                        const QString &title = {}, const QString &informative = {});
 
     // The modal open-file dialog. filter is in "description|pattern" pairs
     // joined by "|". Returns the chosen full path, or an empty text when the
@@ -55,10 +57,15 @@ public:
     // The folders that Windows protects from programs without
     // administrator rights, and the user's own application data; none on
     // other systems.
-    ProtectedFolders Protected() { return protectedFolders(); }
+    ProtectedFolders AdminOnlyFolders() { return adminOnlyFolders(); }
 
-    // Shows the folder in the system's file manager.
-    void OpenFolder(const QString &folder) { openFolder(folder); }
+    // Shows the folder in the system's file manager. Where none can show it
+    // (none is there, or the one there fails), whenItFails runs: at once, or
+    // later from the event loop once the system has said so.
+    void OpenFolder(const QString &folder, std::function<void()> whenItFails)
+    {
+        openFolder(folder, std::move(whenItFails));
+    }
 
     // The system's calls that a save makes (the flush to the device, the
     // save lock), so that a test can make the device fail under the window.
@@ -78,7 +85,8 @@ public:
 
 protected:
     // Each shows and waits; the title is already resolved.
-    virtual MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+    virtual MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative,
+                                    MsgBoxStyle style, const QString &title)
             = 0;
     virtual QString showOpenDialog(const QString &title, const QString &filter,
                                    const QString &initDir)
@@ -87,8 +95,8 @@ protected:
     virtual bool prevInstance() = 0;
     virtual QString appPath() = 0;
     virtual DiskCalls &disk() = 0;
-    virtual void openFolder(const QString &folder) = 0;
-    virtual ProtectedFolders protectedFolders() = 0;
+    virtual void openFolder(const QString &folder, std::function<void()> whenItFails) = 0;
+    virtual ProtectedFolders adminOnlyFolders() = 0;
 
     // Stops the event loop (if one runs) once the program has ended.
     virtual void Quit(int exitCode) = 0;

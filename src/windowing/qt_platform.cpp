@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
@@ -57,13 +58,16 @@ void useChineseQtTexts()
 
 } // namespace
 
-MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, MsgBoxStyle style, const QString &title)
+MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, const QString &informative,
+                                    MsgBoxStyle style, const QString &title)
 {
     useChineseQtTexts();
     const bool question = style == MsgBoxStyle::YesNoWarning;
     QMessageBox box(iconOf(style), title, prompt,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
     nameButtons(box);
+    if (!informative.isEmpty())
+        box.setInformativeText(informative);
     // A question's safe answer is the default: Enter never overwrites.
     if (question)
         box.setDefaultButton(QMessageBox::No);
@@ -116,14 +120,50 @@ DiskCalls &QtPlatform::disk()
     return Native::Disk();
 }
 
-ProtectedFolders QtPlatform::protectedFolders()
+ProtectedFolders QtPlatform::adminOnlyFolders()
 {
-    return Native::Protected();
+    return Native::AdminOnlyFolders();
 }
 
-void QtPlatform::openFolder(const QString &folder)
+void QtPlatform::openFolder(const QString &folder, std::function<void()> whenItFails)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+#ifdef Q_OS_WIN
+    // The shell says at once whether it could show the folder.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        whenItFails();
+#else
+    // xdg-open says by its exit status whether a file manager took the
+    // folder; Qt's own way only starts it and tells nothing. It may also go
+    // on running as long as the file manager does: that is no failure, and
+    // it belongs to no window, so that closing the editor ends neither.
+    auto *opener = new QProcess;
+    const auto failed = [opener, whenItFails = std::move(whenItFails)] {
+        opener->deleteLater();
+        whenItFails();
+    };
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, failed](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             failed();
+                     });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, failed](int status, QProcess::ExitStatus how) {
+                         if (how != QProcess::NormalExit || status != 0)
+                             failed();
+                         else
+                             opener->deleteLater();
+                     });
+    if (window_) {
+        // Once the window is gone there is nobody to tell.
+        QObject::connect(window_, &QObject::destroyed, opener, [opener] {
+            opener->disconnect();
+            QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        });
+    }
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), { folder });
+#endif
 }
 
 void QtPlatform::showUnhandledError(const QString &description, const QString &title)

@@ -18,7 +18,7 @@ public:
     static QString QtFilter(const QString &filter);
 
 protected:
-    MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style,
+    MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative, MsgBoxStyle style,
                             const QString &title) override;
     QString showOpenDialog(const QString &title, const QString &filter,
                            const QString &initDir) override;
@@ -26,8 +26,8 @@ protected:
     bool prevInstance() override;
     QString appPath() override;
     DiskCalls &disk() override;
-    void openFolder(const QString &folder) override;
-    ProtectedFolders protectedFolders() override;
+    void openFolder(const QString &folder, std::function<void()> whenItFails) override;
+    ProtectedFolders adminOnlyFolders() override;
     void Quit(int exitCode) override;
 
 private:

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -387,7 +388,7 @@ const CommandRun CommandRuns[] = {
       std::nullopt,
       1,
       "",
-      "cannot read",
+      "Cannot read",
       std::nullopt,
       {} },
     { "SetMissingFile",
@@ -395,7 +396,7 @@ const CommandRun CommandRuns[] = {
       std::nullopt,
       1,
       "",
-      "cannot read",
+      "Cannot read",
       std::nullopt,
       {} },
     { "PrintFolder",
@@ -403,7 +404,7 @@ const CommandRun CommandRuns[] = {
       std::nullopt,
       1,
       "",
-      "cannot read",
+      "Cannot read",
       std::nullopt,
       {},
       makeFolder },
@@ -462,7 +463,7 @@ const CommandRun CommandRuns[] = {
       sampleCfg(),
       1,
       "",
-      "has only 56 bytes",
+      "cannot be restored: The file is too short",
       sampleCfg(),
       sampleCfg(56),
       [](const QString &file) { writeFile(file + ".bak", sampleCfg(56)); } },
@@ -487,6 +488,17 @@ const CommandRun CommandRuns[] = {
       {},
       {},
       true },
+    // A link that leads back to itself is told as such, not as a file that
+    // is missing.
+    { "PrintALinkLoop",
+      { "--print", File },
+      std::nullopt,
+      1,
+      "",
+      "a loop of symbolic links",
+      std::nullopt,
+      {},
+      [](const QString &file) { QFile::link(file, file); } },
     { "UnknownOptionWithoutADisplay",
       { "--bogus", File },
       sampleCfg(),
@@ -624,10 +636,10 @@ TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
         const char *told;
         bool chinese;
     } cases[] = {
-        { "C.UTF-8", "cannot read the file: %1: this is a folder, not a file", false },
-        { "en_GB.UTF-8", "cannot read the file: %1: this is a folder, not a file", false },
-        { "zh_CN.UTF-8", "无法读取文件：%1: 这是一个文件夹，不是文件。", true },
-        { "zh_TW.UTF-8", "无法读取文件：%1: 这是一个文件夹，不是文件。", true },
+        { "C.UTF-8", "Cannot read the file: %1: this is a folder, not a file", false },
+        { "en_GB.UTF-8", "Cannot read the file: %1: this is a folder, not a file", false },
+        { "zh_CN.UTF-8", "无法读取文件！: %1: 这是一个文件夹，不是文件。", true },
+        { "zh_TW.UTF-8", "无法读取文件！: %1: 这是一个文件夹，不是文件。", true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale);
@@ -641,6 +653,88 @@ TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
                                             [](QChar ch) { return ch.unicode() >= 0x2E80; });
         EXPECT_EQ(anyChinese, c.chinese) << told.toStdString();
     }
+}
+
+// Chinese is written in the terminal's encoding, as the locale names it; the
+// help speaks the same language as the messages.
+TEST(CommandLineLanguage, ChineseInTheTerminalsEncodingAndInTheHelp)
+{
+    TempFiles files;
+    const QString folder = files.path("folder.cfg");
+    QDir().mkpath(folder);
+    QStringEncoder gb18030("GB18030");
+    if (!gb18030.isValid())
+        GTEST_SKIP() << "this Qt cannot write GB18030";
+    const Result result = runEditor({ QStringLiteral("--print"), folder }, false,
+                                    QStringLiteral("zh_CN.GB18030"));
+    EXPECT_EQ(result.status, 1);
+    const QByteArray expected
+            = gb18030.encode(QStringLiteral("无法读取文件！: %1: 这是一个文件夹，不是文件。")
+                                     .arg(QDir::toNativeSeparators(folder)));
+    EXPECT_TRUE(result.err.contains(expected)) << result.err.toStdString();
+
+    EXPECT_TRUE(QString::fromUtf8(runEditor({ QStringLiteral("--help") }, false,
+                                            QStringLiteral("zh_CN.UTF-8"))
+                                          .out)
+                        .contains(QStringLiteral("退出状态")));
+    EXPECT_TRUE(runEditor({ QStringLiteral("--help") }).out.contains("Exit status"));
+}
+
+// The window started with no display at all, as over SSH: Qt would abort with
+// a hint to reinstall; the program says what it needs and what works
+// without, in the command line's language, and ends with status 1.
+TEST(CommandLineNoDisplay, TheWindowSaysItNeedsAGraphicalSession)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows always has its desktop";
+#endif
+    TempFiles files;
+    const QString file = files.write("game.cfg", patternedCfg(64));
+    const char *english = "cfg-editor: the window needs a graphical session (X11 or Wayland), "
+                          "and no display could be opened; without one, --print shows the values "
+                          "and --set changes them (cfg-editor --help lists the options)\n";
+    const char *chinese = "cfg-editor: 窗口需要图形界面（X11 或 Wayland），但没有可以打开的显示；"
+                          "不开窗口时请用 --print 查看、--set 修改（cfg-editor --help "
+                          "列出所有选项）\n";
+    const struct
+    {
+        const char *lcAll, *lcMessages, *lang;
+        const char *told;
+    } cases[] = {
+        { nullptr, nullptr, "C.UTF-8", english },
+        { nullptr, nullptr, "zh_CN.UTF-8", chinese },
+        { nullptr, "zh_CN.UTF-8", "C.UTF-8", chinese },
+        { nullptr, "C.UTF-8", "zh_CN.UTF-8", english },
+        { "C.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", english },
+        { "zh_TW.UTF-8", nullptr, "C.UTF-8", chinese },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("LC_ALL=%1 LC_MESSAGES=%2 LANG=%3")
+                             .arg(c.lcAll, c.lcMessages, c.lang)
+                             .toStdString());
+        QTemporaryDir runtime;
+        QProcessEnvironment environment = editorEnvironment(runtime, false);
+        const std::pair<const char *, const char *> settings[]
+                = { { "LC_ALL", c.lcAll }, { "LC_MESSAGES", c.lcMessages }, { "LANG", c.lang } };
+        for (const auto &[name, value] : settings) {
+            if (value)
+                environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+            else
+                environment.remove(QString::fromLatin1(name));
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        startEditor(program, { file });
+        ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+        const QByteArray told = program.readAllStandardError();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << told.data();
+        EXPECT_EQ(program.exitCode(), 1) << told.data();
+        // Qt's reason may come first; the program's own line ends what is told.
+        EXPECT_TRUE(told.endsWith(c.told)) << told.data();
+        EXPECT_FALSE(told.contains("einstall")) << told.data();
+    }
+    EXPECT_EQ(TempFiles::read(file), patternedCfg(64));
+    EXPECT_FALSE(QFile::exists(file + ".bak"));
 }
 
 // Two scripts that set different fields of one file at the same moment both

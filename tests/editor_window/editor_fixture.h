@@ -1,13 +1,49 @@
 #pragma once
 
 #include "editor_window/controls.h"
+#include "editor_window/field_rows.h"
 #include "editor_window/money.h"
 #include "editor_window/start_up.h"
 #include "support/printers.h"
 #include "support/scripted_platform.h"
 #include "support/temp_files.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+#include <memory>
+
+// What a file manager's drag carries: the files' addresses, and the same as
+// text, which a text box would take for itself.
+inline std::unique_ptr<QMimeData> DragOf(const QList<QUrl> &urls)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls(urls);
+    QStringList names;
+    for (const QUrl &url : urls)
+        names << url.toString();
+    data->setText(names.join(QLatin1Char('\n')));
+    return data;
+}
+
+// Drags data over target and drops it there, as the platform delivers a
+// drag: the enter event finds the widget that takes the drop. False when
+// nothing takes it.
+inline bool DragAndDrop(QWidget &target, const QMimeData &data)
+{
+    const QPointF at(target.width() / 2.0, target.height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return true;
+}
 
 // The window on the scripted platform, started as main() starts it.
 struct Editor
@@ -33,6 +69,12 @@ struct Editor
         return RunHandler(platform, [this] { window.openAnotherFile(); });
     }
 
+    // Drops the file onto the window, as a file manager does.
+    bool drop(const QString &path)
+    {
+        return DragAndDrop(window, *DragOf({ QUrl::fromLocalFile(path) }));
+    }
+
     bool save()
     {
         return RunHandler(platform, [this] { window.save(); });
@@ -51,7 +93,7 @@ struct Editor
     {
         QStringList shown;
         for (std::size_t row = 0; row < CfgFields.size(); ++row) {
-            const ControlRef &shownIn = FieldControls[row];
+            const ControlRef &shownIn = FieldRows[row].control;
             if (CfgFields[row].kind == FieldKind::Check)
                 shown << QString::number(window.checkBox(shownIn.name).Value());
             else

@@ -93,11 +93,12 @@ Measure measure(const QWidget &control)
     }
     if (const auto *label = qobject_cast<const QLabel *>(&control)) {
         const QRect inside = label->contentsRect();
-        // A text box that begins inside the label covers the text's end.
+        // A text box that begins inside the label covers the text's end;
+        // one that begins right after it leaves a pixel free before it.
         int room = inside.width();
         const PlacedControl *placed = FindPlaced(label->objectName());
         if (const PlacedControl *box = placed ? BoxBeside(*placed) : nullptr)
-            room = qMin(room, box->place.left() - placed->place.left());
+            room = qMin(room, box->place.left() - placed->place.left() - 1);
         return { label->text(), font.horizontalAdvance(label->text()), room,
                  label->text().isEmpty() ? 0 : font.height(), inside.height() };
     }
@@ -126,6 +127,16 @@ bool hasCaption(const QWidget &control)
 {
     return qobject_cast<const QLabel *>(&control) || qobject_cast<const QGroupBox *>(&control)
             || qobject_cast<const QAbstractButton *>(&control);
+}
+
+// A caption of a label or a button, which all share one font; frames, the
+// path and the text boxes keep the window's.
+bool isSharedCaption(const QWidget &control, const QString &text)
+{
+    const auto *label = qobject_cast<const QLabel *>(&control);
+    if (label)
+        return label->frameShape() == QFrame::NoFrame && !text.isEmpty();
+    return qobject_cast<const QAbstractButton *>(&control) && !text.isEmpty();
 }
 
 // Texts that may be cut. The path is the player's own and can be of any
@@ -193,6 +204,7 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
     GetParam().steps(editor);
 
     std::vector<std::string> cut;
+    std::set<std::string> captionFonts;
     for (const QString &name : editor.window.controlNamesInTabOrder()) {
         const QWidget &control = editor.window.control(qPrintable(name));
         const Measure shown = measure(control);
@@ -205,16 +217,24 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
                                  << shown.room << " pixels wide, " << shown.line << " of "
                                  << shown.roomHeight << " high";
         }
-        // A narrower face stays readable; back in Chinese every caption has
-        // the window's own font again, and the path always has it.
-        EXPECT_GE(QFontInfo(control.font()).pixelSize(), 11) << where;
-        if (!GetParam().english || PathLabel.count(name)) {
-            EXPECT_EQ(control.font(), QApplication::font()) << where;
-        }
         // Only where the pointer can reach does a cut caption need its
         // tooltip; what the setting does may follow it.
         const QRect place(control.mapTo(&editor.window, QPoint(0, 0)), control.size());
         const bool inSight = editor.window.rect().intersects(place);
+        // The captions in sight read as one, in a face that stays readable;
+        // in Chinese it is the window's own face, and what is not a caption
+        // keeps the window's font.
+        const QFontInfo font(control.font());
+        EXPECT_GE(font.pixelSize(), 11) << where;
+        if (inSight && isSharedCaption(control, shown.text)) {
+            captionFonts.insert(font.family().toStdString() + " "
+                                + std::to_string(font.pixelSize()));
+            if (!GetParam().english) {
+                EXPECT_EQ(font.family(), QFontInfo(QApplication::font()).family()) << where;
+            }
+        } else if (inSight) {
+            EXPECT_EQ(control.font(), QApplication::font()) << where;
+        }
         if (hasCaption(control)) {
             const bool tipped = inSight && !shown.fits();
             const QString tip = control.toolTip();
@@ -225,10 +245,15 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
                     << (tipped ? ": it is cut" : ": it fits or is out of sight");
         }
     }
+    std::string fonts;
+    for (const std::string &font : captionFonts)
+        fonts += " \"" + font + "\"";
+    EXPECT_EQ(captionFonts.size(), 1u) << "the captions in sight are in" << fonts;
     std::string list;
     for (const std::string &where : cut)
         list += "\n  " + where;
-    std::printf("texts cut short (%zu):%s\n", cut.size(), list.c_str());
+    std::printf("captions in%s; texts cut short (%zu):%s\n", fonts.c_str(), cut.size(),
+                list.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, ::testing::ValuesIn(FitCases),
@@ -237,13 +262,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, CaptionFit, ::testing::ValuesIn(FitCases),
 // Every window of the program uses the interface font, and it draws the
 // layout whole: here WenQuanYi Micro Hei at the 12 pixels the layout was
 // drawn for, whose line a text box holds and whose "鼠标1-10" ends where its
-// box begins.
+// box begins. (The captions share a font of their own, which leaves a pixel
+// before each box: CaptionFit above.)
 TEST(InterfaceFont, EveryWindowUsesTheFirstCandidateThatDrawsTheLayoutWhole)
 {
     if (const std::string why = interfaceFontsMissing(); !why.empty())
         GTEST_SKIP() << why;
     Editor editor;
-    const QFont font = editor.window.label("Label7").font();
+    const QFont font = editor.window.textBox("Text2").font();
     EXPECT_EQ(font, QApplication::font());
     EXPECT_EQ(font, InterfaceFont());
     EXPECT_TRUE(FontFitsTheLayout(font));

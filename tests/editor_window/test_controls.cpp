@@ -51,7 +51,7 @@ struct TypingRow
 void play(TextBox &box, TypingRow &row)
 {
     box.setTypingLimit(row.limit);
-    box.setText_(row.setByProgram);
+    box.setTextWhole(row.setByProgram);
     row.input.simulate(&box);
 }
 
@@ -92,7 +92,7 @@ TEST(TextBoxTest, TypingLimitHoldsThePlayerButNotTheProgram)
 TEST(TextBoxTest, LimitSetAfterALongerTextKeepsIt)
 {
     TextBox box;
-    box.setText_(QStringLiteral("1920"));
+    box.setTextWhole(QStringLiteral("1920"));
     box.setTypingLimit(1);
     EXPECT_EQ(box.Text(), QStringLiteral("1920"));
     typed("5").simulate(&box);

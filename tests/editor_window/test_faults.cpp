@@ -190,12 +190,8 @@ const DiskChange DiskChanges[] = {
     { "FileCutShort", [](const QString &file, const QString &) { resize(file, 10); }, "已被改短",
       [](const QString &file, const QString &) { writtenByTheGame(file, openedBytes() + "tail"); },
       editedBytes() + "tail" },
-    { "FolderInPlaceOfTheFile",
-      [](const QString &file, const QString &) {
-          QFile::remove(file);
-          QDir().mkpath(file);
-      },
-      "文件夹", [](const QString &file, const QString &) { QDir().rmdir(file); }, editedBytes() },
+    // A folder in the file's place is the data layer's to refuse
+    // (settings_file/test_safe_save.cpp); the window tells it as any other.
     { "PathInAMissingFolder",
       [](const QString &, const QString &folder) { QDir(folder).removeRecursively(); },
       "No such file or directory",
@@ -256,12 +252,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, DiskChangedBeforeSave, ::testing::ValuesIn(Disk
 
 // The open button at a path that cannot be read leaves the loaded file, its
 // edits and the disk as they were. What is not a regular file is refused
-// without waiting: opening a named pipe would wait for a writer.
+// without waiting: opening a named pipe would wait for a writer. (A folder
+// and a missing file: the refusal table of test_open_save.cpp.)
 TEST(Faults, UnreadablePathsOnOpenKeepTheLoadedFile)
 {
     TempFiles files;
     const QString path = files.write("game.cfg", openedBytes());
-    QDir().mkpath(files.path("folder.cfg"));
     const SpecialFiles special(files);
     const QString pipeLink = files.path("pipe-link.cfg");
     QFile::link(special.pipe, pipeLink);
@@ -271,7 +267,6 @@ TEST(Faults, UnreadablePathsOnOpenKeepTheLoadedFile)
         QString reason;
     } cases[] = {
         { files.path("missing/game.cfg"), QStringLiteral("文件不存在") },
-        { files.path("folder.cfg"), QStringLiteral("文件夹") },
         { QStringLiteral("/dev/full"), NotRegular },
         { special.pipe, NotRegular },
         { pipeLink, NotRegular },
@@ -470,15 +465,15 @@ TEST_F(FaultsOnASmallDisk, DiskTooFullForTheBackup)
     EXPECT_EQ(TempFiles::read(path + ".bak"), olderBackup);
 }
 
-// The backup of a private file is private too: it has the file's mode, and
-// its owner and group where the program may set them (root may give a file
-// to anyone; a user only to a group of their own).
-TEST(Faults, TheBackupHasTheFilesModeOwnerAndGroup)
+// The backup has the file's owner and group where the program may set them
+// (root may give a file to anyone; a user only to a group of their own):
+// the system's own calls, which only the window's save makes. (Its mode:
+// settings_file/test_save_faults.cpp.)
+TEST(Faults, TheBackupHasTheFilesOwnerAndGroup)
 {
     TempFiles files;
     const QString path = files.write("game.cfg", openedBytes());
     const QByteArray name = QFile::encodeName(path);
-    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
     const bool root = ::geteuid() == 0;
     if (root) {
         ASSERT_EQ(::chown(name.constData(), 1, 2), 0) << std::strerror(errno);
@@ -497,7 +492,6 @@ TEST(Faults, TheBackupHasTheFilesModeOwnerAndGroup)
     };
     ASSERT_EQ(::stat(name.constData(), &file), 0);
     ASSERT_EQ(::stat(QFile::encodeName(path + ".bak").constData(), &backup), 0);
-    EXPECT_EQ(backup.st_mode & 07777, 0640u);
     EXPECT_EQ(backup.st_uid, file.st_uid);
     EXPECT_EQ(backup.st_gid, file.st_gid);
     if (root) {

@@ -1,4 +1,5 @@
 #include "editor_window/editor_fixture.h"
+#include "editor_window/texts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -205,4 +208,114 @@ TEST_F(LanguageTest, EverySettingExplainsItselfInTheInterfacesLanguage)
     }
     choose("Option2");
     EXPECT_EQ(tips(), chinese);
+}
+
+namespace {
+
+// A box the player meets after start-up, and what it says: the Chinese
+// prompt always, and in English below it once English is chosen.
+struct BoxCase
+{
+    const char *name;
+    // Makes the box appear in an editor that has game.cfg (64 bytes) open.
+    std::function<void(Editor &editor, const TempFiles &files)> provoke;
+    QString chinese;
+    QString english;
+};
+
+QByteArray withByte(QByteArray bytes, int offset, int value)
+{
+    bytes[offset] = char(value);
+    return bytes;
+}
+
+const BoxCase BoxCases[] = {
+    { "ATooShortFile",
+      [](Editor &editor, const TempFiles &files) {
+          editor.open(files.write("short.cfg", patternedCfg(49)));
+      },
+      QStringLiteral("文件长度太小！"),
+      QStringLiteral("The file is too short for a settings file.") },
+    { "ADamagedSwitch",
+      [](Editor &editor, const TempFiles &files) {
+          editor.open(files.write("switch.cfg", withByte(patternedCfg(64), 25, 200)));
+      },
+      QStringLiteral("文件第 25 字节的开关值是 200，只能是 0、1 或 2！"),
+      QStringLiteral("The switch at byte 25 of the file holds 200; it can only be 0, 1 or 2.") },
+    // The field goes by its name for scripts in English.
+    { "AValueThatCannotBeStored",
+      [](Editor &editor, const TempFiles &) {
+          editor.text("Text9").setText(QStringLiteral("-1"));
+          editor.save();
+      },
+      QStringLiteral("“音乐大小”的值“-1”无法保存："),
+      QStringLiteral("The value “-1” of “music” cannot be stored: ") },
+    { "AFileChangedSinceItWasOpened",
+      [](Editor &editor, const TempFiles &files) {
+          writtenByTheGame(files.path("game.cfg"), withByte(patternedCfg(64), 40, 11));
+          editor.save();
+      },
+      QStringLiteral("打开之后，这个文件已被其他程序改动过：\n%1\n"),
+      QStringLiteral("Another program has changed this file since it was opened:\n%1\n") },
+    // A problem told inside another message is told in the same language.
+    { "NoTimeLimitInTheFile",
+      [](Editor &editor, const TempFiles &) { editor.window.checkBox("Check1").click(); },
+      QStringLiteral("无法显示时间限制：\n文件只有 64 个字节，没有时间限制（第 264 字节）。"),
+      QStringLiteral("The time limit cannot be shown:\n"
+                     "The file has only 64 bytes, so there is no time limit (byte 264).") },
+    { "RestoringTheBackup",
+      [](Editor &editor, const TempFiles &files) {
+          files.write("game.cfg.bak", patternedCfg(64));
+          RunHandler(editor.platform, [&editor] { editor.window.restoreBackup(); });
+      },
+      QStringLiteral("要用备份恢复这个文件吗？\n%1\n"),
+      QStringLiteral("Restore this file from its backup?\n%1\n") },
+};
+
+class Boxes : public ::testing::TestWithParam<BoxCase>
+{
+};
+
+} // namespace
+
+TEST_P(Boxes, KeepTheirChineseTextAndAddTheEnglishInEnglish)
+{
+    const BoxCase &c = GetParam();
+    for (const bool english : { false, true }) {
+        SCOPED_TRACE(english ? "in English" : "in Chinese");
+        TempFiles files;
+        const QString path = files.write("game.cfg", patternedCfg(64));
+        Editor editor;
+        ASSERT_TRUE(editor.start(path));
+        editor.window.optionButton(english ? "Option3" : "Option2").click();
+
+        c.provoke(editor, files);
+
+        const auto boxes = editor.platform.callsOf(ScriptedPlatform::CallKind::MsgBox);
+        ASSERT_EQ(boxes.size(), 2u); // the start-up warning, then this one
+        EXPECT_TRUE(boxes[0].informative.isEmpty()); // no language is chosen yet
+        const ScriptedPlatform::Call &box = boxes[1];
+        EXPECT_TRUE(box.text.startsWith(Filled(c.chinese, { path }))) << box.text.toStdString();
+        if (english) {
+            EXPECT_TRUE(box.informative.startsWith(Filled(c.english, { path })))
+                    << box.informative.toStdString();
+        } else {
+            EXPECT_TRUE(box.informative.isEmpty()) << box.informative.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterStartUp, Boxes, ::testing::ValuesIn(BoxCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A value is put in once, as it is: a path with a % sign in it is not
+// filled in again, and a number that stands twice is filled twice.
+TEST(BoxTexts, FillEachValueInOnceAsItIs)
+{
+    EXPECT_EQ(Filled(QStringLiteral("%1 / %2"), { QStringLiteral("a%2b"), QStringLiteral("c") }),
+              QStringLiteral("a%2b / c"));
+    EXPECT_EQ(Filled(QStringLiteral("in %1, out of %1"), { QStringLiteral("C:\\Program Files") }),
+              QStringLiteral("in C:\\Program Files, out of C:\\Program Files"));
+    EXPECT_EQ(Filled(QStringLiteral("100% of %1"), { QStringLiteral("x") }),
+              QStringLiteral("100% of x"));
 }

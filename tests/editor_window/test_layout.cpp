@@ -410,7 +410,7 @@ TEST_F(LayoutTest, TypingIntoTheFieldBoxesIsLimited)
 
     // A value the program puts in is shown whole.
     TextBox &shadow = window.textBox("Text1");
-    shadow.setText_(QStringLiteral("12"));
+    shadow.setTextWhole(QStringLiteral("12"));
     QTest::keyClicks(&shadow, QStringLiteral("3"));
     EXPECT_EQ(shadow.Text(), QStringLiteral("12"));
 }

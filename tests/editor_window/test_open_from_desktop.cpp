@@ -4,17 +4,16 @@
 
 #include "editor_window/editor_fixture.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 using Kind = ScriptedPlatform::CallKind;
 
@@ -27,33 +26,6 @@ QByteArray withMusic(int volume, int length = 64)
     QByteArray bytes = patternedCfg(length);
     bytes[36] = char(volume);
     return bytes;
-}
-
-std::unique_ptr<QMimeData> dragOf(const QList<QUrl> &urls)
-{
-    auto data = std::make_unique<QMimeData>();
-    data->setUrls(urls);
-    // File managers offer the names as text too, which a text box would
-    // take for itself.
-    QStringList names;
-    for (const QUrl &url : urls)
-        names << url.toString();
-    data->setText(names.join(QLatin1Char('\n')));
-    return data;
-}
-
-// Drags data over target and drops it there, as the platform delivers a
-// drag: the enter event finds the widget that takes the drop.
-bool dragAndDrop(QWidget &target, const QMimeData &data)
-{
-    const QPointF at(target.width() / 2.0, target.height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&target, &drop);
-    return true;
 }
 
 } // namespace
@@ -98,88 +70,94 @@ TEST(StartUpFile, ASecondCopyEndsBeforeItOpensTheFile)
     EXPECT_TRUE(editor.window.CfgPath().isEmpty());
 }
 
-TEST(Drop, ADroppedFileOpensAsIfPickedAndSaveWritesIt)
+namespace {
+
+// Where a drag is let go, and what the window does with it.
+enum class DropOnto { Window, TextBox };
+
+struct DropCase
 {
+    const char *name;
+    // What the drag carries, given the file that may be opened.
+    std::function<std::unique_ptr<QMimeData>(const QString &dropped, const TempFiles &files)>
+            carries;
+    DropOnto onto;
+    bool opens; // otherwise the window does not take the drag at all
+};
+
+std::unique_ptr<QMimeData> theFile(const QString &dropped, const TempFiles &)
+{
+    return DragOf({ QUrl::fromLocalFile(dropped) });
+}
+
+// A file refused as unusable is told as a file picked in the dialog is: see
+// the refusal table in test_open_save.cpp. A drag that carries anything but
+// one local file is not taken.
+const DropCase DropCases[] = {
+    { "OneFileOnTheWindow", theFile, DropOnto::Window, true },
+    // A text box passes the file on to the window and takes no text from it.
+    { "OneFileOnATextBox", theFile, DropOnto::TextBox, true },
+    { "TwoFiles",
+      [](const QString &dropped, const TempFiles &files) {
+          return DragOf({ QUrl::fromLocalFile(dropped),
+                          QUrl::fromLocalFile(files.write("b.cfg", withMusic(2))) });
+      },
+      DropOnto::Window, false },
+    { "ARemoteFile",
+      [](const QString &, const TempFiles &) {
+          return DragOf({ QUrl(QStringLiteral("https://example.invalid/game.cfg")) });
+      },
+      DropOnto::Window, false },
+    { "TextAlone",
+      [](const QString &, const TempFiles &) {
+          auto data = std::make_unique<QMimeData>();
+          data->setText(QStringLiteral("just text"));
+          return data;
+      },
+      DropOnto::Window, false },
+};
+
+class Drop : public ::testing::TestWithParam<DropCase>
+{
+};
+
+} // namespace
+
+// A file taken from a drop opens as if picked with the open button: the
+// edits before it are dropped with the file they were for, and Save writes
+// the dropped file.
+TEST_P(Drop, OpensOneLocalFileAsIfPicked)
+{
+    const DropCase &c = GetParam();
     TempFiles files;
     const QString first = files.write("first.cfg", withMusic(42));
     const QString dropped = files.write("dropped.cfg", withMusic(7, 80));
     Editor editor;
     ASSERT_TRUE(editor.start(first));
-    editor.text("Text9").setText(QStringLiteral("99")); // lost, as with the open button
+    editor.text("Text9").setText(QStringLiteral("99"));
 
-    const auto data = dragOf({ QUrl::fromLocalFile(dropped) });
-    ASSERT_TRUE(dragAndDrop(editor.window, *data));
+    const auto data = c.carries(dropped, files);
+    QWidget &target = c.onto == DropOnto::Window ? static_cast<QWidget &>(editor.window)
+                                                 : editor.text("Text10");
+    EXPECT_EQ(DragAndDrop(target, *data), c.opens);
 
+    EXPECT_EQ(editor.platform.boxPrompts(), QStringList { Warning });
+    EXPECT_EQ(editor.platform.callsOf(Kind::OpenDialog).size(), 1u); // only the start-up one
+    if (!c.opens) {
+        EXPECT_EQ(editor.window.CfgPath(), first);
+        EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("99"));
+        return;
+    }
     // In the system's own form, as the dialog gives it.
     EXPECT_EQ(editor.window.CfgPath(), QDir::toNativeSeparators(dropped));
     EXPECT_EQ(editor.shownPath(), QDir::toNativeSeparators(dropped));
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("7"));
-    EXPECT_EQ(editor.platform.callsOf(Kind::OpenDialog).size(), 1u); // only the start-up one
+    EXPECT_EQ(editor.text("Text10").Text(), QString::number(quint8(withMusic(7, 80)[40])));
     editor.text("Text9").setText(QStringLiteral("8"));
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(TempFiles::read(dropped), withMusic(8, 80));
     EXPECT_EQ(TempFiles::read(first), withMusic(42));
 }
 
-// A file dragged over a text box is the window's to open: the box takes no
-// text from it.
-TEST(Drop, AFileDroppedOnATextBoxOpensTheFile)
-{
-    TempFiles files;
-    const QString first = files.write("first.cfg", withMusic(42));
-    const QString dropped = files.write("dropped.cfg", withMusic(7));
-    Editor editor;
-    ASSERT_TRUE(editor.start(first));
-
-    const auto data = dragOf({ QUrl::fromLocalFile(dropped) });
-    ASSERT_TRUE(dragAndDrop(editor.text("Text10"), *data));
-
-    EXPECT_EQ(editor.window.CfgPath(), QDir::toNativeSeparators(dropped));
-    EXPECT_EQ(editor.text("Text10").Text(), QString::number(quint8(withMusic(7)[40])));
-    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("7"));
-}
-
-TEST(Drop, ARefusedFileChangesNothing)
-{
-    TempFiles files;
-    const QString first = files.write("first.cfg", withMusic(42));
-    const QString tooShort = files.write("short.cfg", patternedCfg(49));
-    Editor editor;
-    ASSERT_TRUE(editor.start(first));
-    editor.text("Text9").setText(QStringLiteral("99"));
-
-    const auto data = dragOf({ QUrl::fromLocalFile(tooShort) });
-    ASSERT_TRUE(dragAndDrop(editor.window, *data));
-
-    EXPECT_EQ(editor.platform.boxPrompts(), (QStringList { Warning, "文件长度太小！" }));
-    EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("程序终止"));
-    EXPECT_FALSE(editor.platform.HasEnded());
-    EXPECT_EQ(editor.window.CfgPath(), first);
-    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("99"));
-    EXPECT_EQ(TempFiles::read(tooShort), patternedCfg(49));
-}
-
-TEST(Drop, OnlyOneLocalFileIsTaken)
-{
-    TempFiles files;
-    const QString first = files.write("first.cfg", withMusic(42));
-    const QString a = files.write("a.cfg", withMusic(1));
-    const QString b = files.write("b.cfg", withMusic(2));
-    Editor editor;
-    ASSERT_TRUE(editor.start(first));
-
-    const QList<QUrl> refused[] = {
-        { QUrl::fromLocalFile(a), QUrl::fromLocalFile(b) },
-        { QUrl(QStringLiteral("https://example.invalid/game.cfg")) },
-    };
-    for (const QList<QUrl> &urls : refused) {
-        const auto data = dragOf(urls);
-        EXPECT_FALSE(dragAndDrop(editor.window, *data));
-    }
-    QMimeData text;
-    text.setText(QStringLiteral("just text"));
-    EXPECT_FALSE(dragAndDrop(editor.window, text));
-
-    EXPECT_EQ(editor.window.CfgPath(), first);
-    EXPECT_EQ(editor.platform.boxPrompts(), QStringList { Warning });
-}
+INSTANTIATE_TEST_SUITE_P(Drags, Drop, ::testing::ValuesIn(DropCases),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 using Kind = ScriptedPlatform::CallKind;
 
@@ -136,6 +137,9 @@ const RefusedFile RefusedFiles[] = {
     { "Bytes56LastSwitchBeyondTheEnd", fileOf(patternedCfg(56)), TooShort },
     { "SwitchByte3AtOffset52", fileOf(withByte(sampleCfg(), 52, 3)),
       QStringLiteral("文件第 52 字节的开关值是 3，只能是 0、1 或 2！") },
+    // Above 127: a byte read as a signed char would be told as -56.
+    { "SwitchByte200AtOffset25", fileOf(withByte(patternedCfg(80), 25, 200)),
+      QStringLiteral("文件第 25 字节的开关值是 200，只能是 0、1 或 2！") },
     { "Missing", [](const TempFiles &files) { return files.path("missing.cfg"); },
       QStringLiteral("无法读取文件！"), true },
     { "Folder",
@@ -364,39 +368,44 @@ TEST(Save, PasteLongerThanQtsDefaultLimitIsStoredWhole)
     EXPECT_EQ(quint8(saved[21]), 7);
 }
 
-// After start-up, whatever the open button is given that cannot be shown
-// leaves the window, the image, the edits and the file that Save writes.
-TEST(OpenButton, RefusalsAndCancelKeepTheLoadedFile)
+// After start-up, a file that cannot be shown, whether the open button's
+// dialog picked it or it was dropped onto the window, is told in the same
+// box as at start-up and leaves the window, the image, the edits and the
+// file that Save writes.
+enum class ChosenBy { OpenButton, Drop };
+
+class RefusedLater : public ::testing::TestWithParam<std::tuple<RefusedFile, ChosenBy>>
 {
+};
+
+TEST_P(RefusedLater, KeepsTheLoadedFileAndItsEdits)
+{
+    const auto &[c, chosenBy] = GetParam();
     TempFiles files;
     const QString first = files.write("first.cfg", sampleCfg());
-    QByteArray badSwitch = patternedCfg(80);
-    badSwitch[25] = char(200);
-    const QString refused[] = {
-        QString(), // cancel
-        files.write("short.cfg", patternedCfg(49)),
-        files.write("fifty.cfg", patternedCfg(50)),
-        files.write("switch.cfg", badSwitch),
-        files.path("missing.cfg"),
-        files.path(""), // the folder itself
-    };
     Editor editor;
     ASSERT_TRUE(editor.start(first));
     editor.text("JJJ", 1).setText(QStringLiteral("720"));
     editor.check("Check3").setValue(1);
     const QStringList shown = editor.fields();
+    const QString path = c.lay(files);
+    const QByteArray before = QFileInfo(path).isFile() ? TempFiles::read(path) : QByteArray();
 
-    for (const QString &path : refused) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_TRUE(editor.open(path));
-        EXPECT_FALSE(editor.platform.HasEnded());
-        EXPECT_EQ(editor.window.CfgPath(), first);
-        EXPECT_EQ(editor.shownPath(), first);
-        EXPECT_EQ(editor.window.CfgData().bytes(), sampleCfg());
-        EXPECT_EQ(editor.fields(), shown);
+    EXPECT_TRUE(chosenBy == ChosenBy::OpenButton ? editor.open(path) : editor.drop(path));
+
+    const QStringList prompts = editor.platform.boxPrompts();
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_TRUE(prompts[1].startsWith(c.box)) << prompts[1].toStdString();
+    if (c.namesThePath) {
+        EXPECT_TRUE(prompts[1].contains(QDir::toNativeSeparators(path)))
+                << prompts[1].toStdString();
     }
-    EXPECT_EQ(editor.platform.boxPrompts().size(), 6); // the warning and one per refusal
-    EXPECT_FALSE(QFileInfo::exists(files.path("missing.cfg")));
+    EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).back().title, QStringLiteral("程序终止"));
+    EXPECT_FALSE(editor.platform.HasEnded());
+    EXPECT_EQ(editor.window.CfgPath(), first);
+    EXPECT_EQ(editor.shownPath(), first);
+    EXPECT_EQ(editor.window.CfgData().bytes(), sampleCfg());
+    EXPECT_EQ(editor.fields(), shown);
 
     EXPECT_TRUE(editor.save());
     QByteArray expected = sampleCfg();
@@ -404,7 +413,39 @@ TEST(OpenButton, RefusalsAndCancelKeepTheLoadedFile)
     expected[21] = char(720 / 256);
     expected[25] = 1;
     EXPECT_EQ(TempFiles::read(first), expected);
-    EXPECT_EQ(TempFiles::read(files.path("short.cfg")), patternedCfg(49));
+    if (QFileInfo(path).isFile()) {
+        EXPECT_EQ(TempFiles::read(path), before);
+    } else {
+        EXPECT_FALSE(QFileInfo(path).isFile()) << "nothing is created at a refused path";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedLater,
+                         ::testing::Combine(::testing::ValuesIn(RefusedFiles),
+                                            ::testing::Values(ChosenBy::OpenButton,
+                                                              ChosenBy::Drop)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                     + (std::get<1>(info.param) == ChosenBy::OpenButton
+                                                ? "ByTheOpenButton"
+                                                : "Dropped");
+                         });
+
+TEST(OpenButton, ACancelledDialogKeepsTheLoadedFile)
+{
+    TempFiles files;
+    const QString first = files.write("first.cfg", sampleCfg());
+    Editor editor;
+    ASSERT_TRUE(editor.start(first));
+    editor.text("JJJ", 1).setText(QStringLiteral("720"));
+    const QStringList shown = editor.fields();
+
+    EXPECT_TRUE(editor.open(QString()));
+
+    EXPECT_EQ(editor.platform.boxPrompts(), QStringList { Warning });
+    EXPECT_FALSE(editor.platform.HasEnded());
+    EXPECT_EQ(editor.window.CfgPath(), first);
+    EXPECT_EQ(editor.fields(), shown);
 }
 
 TEST(OpenButton, AcceptedFileReplacesEverythingShown)

@@ -4,9 +4,14 @@
 #include "editor_window/editor_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -99,17 +104,34 @@ TEST_F(PathMenuTest, RestoreAsksThenPutsTheBackupBackAndShowsIt)
     EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("30"));
     EXPECT_EQ(editor.window.CfgData().bytes(), withMusic(30));
 
+    // The save after a restore backs up the restored file: the backup holds
+    // the file as it was just before the editor's latest change.
     editor.text("Text9").setText(QStringLiteral("31"));
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(TempFiles::read(path), withMusic(31));
-    EXPECT_EQ(TempFiles::read(path + ".bak"), withMusic(60));
+    EXPECT_EQ(TempFiles::read(path + ".bak"), withMusic(30));
 
     editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
     pick(0);
-    EXPECT_EQ(TempFiles::read(path), withMusic(60));
+    EXPECT_EQ(TempFiles::read(path), withMusic(30));
     EXPECT_EQ(TempFiles::read(path + ".bak"), withMusic(31));
-    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("60"));
+    EXPECT_EQ(editor.text("Text9").Text(), QStringLiteral("30"));
     EXPECT_FALSE(editor.platform.HasEnded());
+}
+
+// Save, restore, save in one run: the file as it was before the run is
+// still on disk, in the backup.
+TEST_F(PathMenuTest, SaveRestoreSaveKeepsTheFileFromBeforeTheRun)
+{
+    editor.text("Text9").setText(QStringLiteral("11"));
+    ASSERT_TRUE(editor.save());
+    editor.platform.questionAnswers.push_back(MsgBoxAnswer::Yes);
+    pick(0);
+    ASSERT_EQ(TempFiles::read(path), withMusic(60));
+    editor.text("Text9").setText(QStringLiteral("22"));
+    ASSERT_TRUE(editor.save());
+    EXPECT_EQ(TempFiles::read(path), withMusic(22));
+    EXPECT_EQ(TempFiles::read(path + ".bak"), withMusic(60));
 }
 
 TEST_F(PathMenuTest, ABackupThatCannotBeRestoredIsToldAndNothingChanges)
@@ -128,10 +150,30 @@ TEST_F(PathMenuTest, ABackupThatCannotBeRestoredIsToldAndNothingChanges)
 
 TEST_F(PathMenuTest, TheFolderItemShowsTheFilesFolder)
 {
+    const std::size_t boxes = editor.platform.callsOf(Kind::MsgBox).size();
     pick(1);
     const auto shown = editor.platform.callsOf(Kind::OpenFolder);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    EXPECT_EQ(editor.platform.callsOf(Kind::MsgBox).size(), boxes);
+}
+
+// No file manager could show it: a box says so, with the folder's path so
+// that the player can go there, and nothing else changes.
+TEST_F(PathMenuTest, AFolderNoFileManagerShowsIsToldWithItsPath)
+{
+    editor.platform.folderShown = false;
+    const std::size_t boxes = editor.platform.callsOf(Kind::MsgBox).size();
+    pick(1);
+    const auto told = editor.platform.callsOf(Kind::MsgBox);
+    ASSERT_EQ(told.size(), boxes + 1);
+    EXPECT_EQ(told.back().text,
+              QStringLiteral("没有文件管理器能打开这个文件夹，请自己打开它：\n")
+                      + QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    EXPECT_EQ(told.back().title, QStringLiteral("打开所在文件夹"));
+    EXPECT_EQ(told.back().style, MsgBoxStyle::OkOnly);
+    EXPECT_FALSE(editor.platform.HasEnded());
+    EXPECT_EQ(TempFiles::read(path), withMusic(60));
 }
 
 // A file under a folder that Windows protects, with a copy in the user's
@@ -174,4 +216,114 @@ TEST(VirtualStore, ThePlayerChoosesTheCopyTheGameReads)
         QFile::remove(opened + ".bak");
         writtenByTheGame(opened, withMusic(answer == MsgBoxAnswer::Yes ? 70 : 60));
     }
+}
+
+namespace {
+
+// The menu a key opened, as the player sees it: its first item, where it
+// opened and which item the keyboard is on; or that none opened.
+struct OpenedMenu
+{
+    QString first = QStringLiteral("(no menu)");
+    QPoint at;
+    QString active;
+};
+
+// Presses key on the control with the focus and looks at the menu that opens
+// (the path line's is modal, a text box's is not), then closes it.
+OpenedMenu menuOpenedBy(const std::function<void(QWidget *)> &press)
+{
+    OpenedMenu opened;
+    const auto lookAndClose = [&opened] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            opened.first = menu->actions().value(0)->text();
+            opened.at = menu->pos();
+            opened.active = menu->activeAction() ? menu->activeAction()->text() : QString();
+            menu->close();
+        }
+    };
+    QTimer::singleShot(0, lookAndClose);
+    press(QApplication::focusWidget());
+    QTest::qWait(20);
+    return opened;
+}
+
+// The Menu key as the system gives it: a context menu for the focus.
+void menuKey(QWidget *focus)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, focus->rect().center(),
+                            focus->mapToGlobal(focus->rect().center()));
+    QApplication::sendEvent(focus, &event);
+}
+
+// Shift+F10 as X11 gives it: a key (Windows makes a context menu of it).
+void shiftF10(QWidget *focus)
+{
+    QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+}
+
+} // namespace
+
+// The path line takes no focus; the keyboard reaches its menu from the
+// controls that have no menu of their own. Text boxes keep their edit menu,
+// the resolution button its list.
+TEST_F(PathMenuTest, TheKeyboardOpensThePathMenuBelowThePathLine)
+{
+    editor.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor.window));
+    files.write("game.cfg.bak", withMusic(30));
+    const QLabel &pathLine = editor.window.label("SS");
+    const QPoint belowPathLine = pathLine.mapToGlobal(QPoint(0, pathLine.height()));
+    const QString restore = QStringLiteral("恢复备份（%1）").arg(backupDate());
+    const QString undo = QStringLiteral("&Undo"); // the first item of Qt's edit menu
+
+    const struct
+    {
+        const char *focus;
+        int index;
+        const char *what;
+        QString first; // of the menu that opens
+    } controls[] = {
+        { "Command1", ControlRef::NoIndex, "the open button", restore },
+        { "Command2", ControlRef::NoIndex, "the save button", restore },
+        { "Check2", ControlRef::NoIndex, "a switch", restore },
+        { "Option3", ControlRef::NoIndex, "an option", restore },
+        { "Check1", ControlRef::NoIndex, "a switch out of sight", restore },
+        { "JJJ", 0, "a text box", undo },
+        { "Text15", ControlRef::NoIndex, "the credit line", undo },
+        { "Command3", ControlRef::NoIndex, "the resolution button", "本机屏幕 2560×1600" },
+    };
+    const struct
+    {
+        const char *name;
+        void (*press)(QWidget *);
+    } keys[] = { { "Menu", menuKey }, { "Shift+F10", shiftF10 } };
+    editor.window.setScreenSizes([] { return QList<QSize> { { 2560, 1600 } }; });
+
+    for (const auto &control : controls) {
+        for (const auto &key : keys) {
+            SCOPED_TRACE(std::string(key.name) + " on " + control.what);
+            editor.window.activateWindow(); // back from the menu before
+            ASSERT_TRUE(QTest::qWaitFor(
+                    [this] { return QApplication::activeWindow() == &editor.window; }));
+            QWidget &focus = editor.window.control(control.focus, control.index);
+            focus.setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), &focus);
+            const OpenedMenu opened = menuOpenedBy(key.press);
+            EXPECT_EQ(opened.first.section(QLatin1Char('\t'), 0, 0), control.first);
+            if (control.first == restore) {
+                EXPECT_EQ(opened.at, belowPathLine);
+                EXPECT_EQ(opened.active, restore); // Enter picks it
+            }
+        }
+    }
+    // The mouse's right-click beside the controls still opens nothing, and
+    // nothing was picked.
+    EXPECT_EQ(menuOpenedBy([this](QWidget *) {
+                  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 300),
+                                          editor.window.mapToGlobal(QPoint(5, 300)));
+                  QApplication::sendEvent(&editor.window, &click);
+              }).first,
+              QStringLiteral("(no menu)"));
+    EXPECT_EQ(TempFiles::read(path), withMusic(60));
 }

@@ -69,7 +69,8 @@ TEST_P(Paths, OpensShowsTheNativePathAndSavesOnlyTheEditedByte)
     editor.text("Text9").setText(QStringLiteral("80"));
     ASSERT_TRUE(editor.save());
     // Only the start-up warning: no box told of a failure.
-    EXPECT_EQ(editor.platform.boxPrompts(), QStringList { QString::fromUtf8(Texts::StartWarning) });
+    EXPECT_EQ(editor.platform.boxPrompts(),
+              QStringList { QString::fromUtf8(Texts::StartWarning.chinese) });
     QByteArray expected = sampleCfg();
     expected[36] = char(80);
     EXPECT_EQ(TempFiles::read(path), expected);
@@ -81,8 +82,8 @@ TEST_P(Paths, AMissingFileIsToldWithItsPathWhole)
     ASSERT_TRUE(QFile::remove(path));
     Editor editor;
     EXPECT_FALSE(editor.start(path));
-    const QString expected
-            = QString::fromUtf8(Texts::CannotRead).arg(path + QStringLiteral("\n文件不存在。"));
+    const QString expected = FileTexts::RefusedCannotRead.in(MessageLanguage::Chinese)
+                                     .arg(path + QStringLiteral("\n文件不存在。"));
     EXPECT_EQ(editor.platform.boxPrompts().value(1), expected);
 }
 
@@ -109,7 +110,8 @@ TEST(Texts, AreTheCharactersTheSourceHolds)
     };
     const Case cases[] = {
         { QString::fromUtf8(Texts::SaveFailedTitle), u"\u4fdd\u5b58\u5931\u8d25" },
-        { QString::fromUtf8(Texts::AlreadyRunning), u"\u7a0b\u5e8f\u5df2\u7ecf\u8fd0\u884c\uff01" },
+        { QString::fromUtf8(Texts::AlreadyRunning.chinese),
+          u"\u7a0b\u5e8f\u5df2\u7ecf\u8fd0\u884c\uff01" },
         { QString::fromUtf8(Texts::AlreadyRunningTitle), u"\u51f8 -_- \u51f8" },
         { QString::fromUtf8(Texts::DialogTitle),
           u"\u9009\u62e9\u8981\u6253\u5f00\u7684cfg\u6587\u4ef6\uff01" },

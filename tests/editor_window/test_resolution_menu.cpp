@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -144,4 +147,55 @@ TEST_F(ResolutionMenuTest, APickByMouseFillsBothBoxes)
     ASSERT_NE(deck, nullptr);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(deck).center());
     EXPECT_EQ(resolution(), QStringList({ "1280", "800" }));
+}
+
+// Run alone in a process of its own by the table below: prints the menu's
+// first item, the size of the one screen the platform was given.
+TEST(ScreenSizeProbe, DISABLED_PrintsThisScreensItem)
+{
+    TempFiles files;
+    Editor editor;
+    ASSERT_TRUE(editor.start(files.write("game.cfg", patternedCfg(300))));
+    QWidget &button = editor.window.control("Command3");
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::printf("first item: %s\n", qPrintable(menu->actions().value(0)->text()));
+    menu->close();
+}
+
+// The game is given device pixels, and at a fractional scale the logical
+// size times the scale is off by one (2560 at 150 % came back as 2561).
+TEST(ScreenSizes, AreTheScreensDevicePixelsAtEveryScale)
+{
+    const QSize screens[]
+            = { { 2560, 1440 }, { 1366, 768 }, { 1920, 1080 }, { 1280, 800 }, { 3840, 2160 } };
+    const char *scales[] = { "1", "1.25", "1.5", "1.75", "2" };
+    TempFiles files;
+    for (const QSize &screen : screens) {
+        // The headless platform's one screen, as a monitor gives it. Named
+        // from the probe's own folder: Qt reads the platform's options up
+        // to each colon, and a Windows path has one.
+        files.write("screen.json",
+                    QStringLiteral(R"({"screens": [{"name": "probe", "width": %1, "height": %2}]})")
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .toUtf8());
+        for (const char *scale : scales) {
+            const QString size = QStringLiteral("%1×%2").arg(screen.width()).arg(screen.height());
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2").arg(size, scale)));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
+            environment.insert("QT_SCREEN_SCALE_FACTORS", scale);
+            QProcess probe;
+            probe.setProcessEnvironment(environment);
+            probe.setWorkingDirectory(QFileInfo(files.path("screen.json")).absolutePath());
+            probe.start(QCoreApplication::applicationFilePath(),
+                        { "--gtest_filter=ScreenSizeProbe.*", "--gtest_also_run_disabled_tests" });
+            ASSERT_TRUE(probe.waitForFinished(60000)) << qPrintable(probe.errorString());
+            const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+            EXPECT_EQ(probe.exitCode(), 0) << qPrintable(out);
+            EXPECT_TRUE(out.contains("first item: 本机屏幕 " + size)) << qPrintable(out);
+        }
+    }
 }

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -143,29 +145,20 @@ TEST(Backup, ABackupThatCannotBeWrittenAsksAndNoChangesNothing)
     EXPECT_EQ(questions(editor).size(), 2u);
 }
 
-// The player saves after the game has written the file since it was opened.
+// The player saves after the game has written the file since it was opened:
+// the window's question and what each answer does. (When a save asks at all:
+// the table of settings_file/test_safe_save.cpp.)
 struct StaleSave
 {
     const char *name;
-    std::function<void(const QString &path)> change;
-    bool asks;
     MsgBoxAnswer answer;
     QByteArray onDiskAfter; // the edit is 80 in Text9
     QByteArray backup; // empty for none
 };
 
 const StaleSave StaleSaves[] = {
-    { "ChangedAndTheAnswerIsNo",
-      [](const QString &path) { writtenByTheGame(path, gamesBytes()); },
-      true,
-      MsgBoxAnswer::No,
-      gamesBytes(),
-      {} },
-    { "ChangedAndTheAnswerIsYes", [](const QString &path) { writtenByTheGame(path, gamesBytes()); },
-      true, MsgBoxAnswer::Yes, gamesBytesWithTheWindowsFields(), gamesBytes() },
-    { "WrittenAgainWithTheSameBytes",
-      [](const QString &path) { writtenByTheGame(path, withMusic(42)); }, false, MsgBoxAnswer::No,
-      withMusic(80), withMusic(42) },
+    { "TheAnswerIsNo", MsgBoxAnswer::No, gamesBytes(), {} },
+    { "TheAnswerIsYes", MsgBoxAnswer::Yes, gamesBytesWithTheWindowsFields(), gamesBytes() },
 };
 
 class ChangedOnDisk : public ::testing::TestWithParam<StaleSave>
@@ -180,22 +173,20 @@ TEST_P(ChangedOnDisk, AsksBeforeWritingOverAnotherProgramsChange)
     Editor editor;
     ASSERT_TRUE(editor.start(path));
     editor.text("Text9").setText(QStringLiteral("80"));
-    c.change(path);
+    writtenByTheGame(path, gamesBytes());
 
     editor.platform.questionAnswers.push_back(c.answer);
     EXPECT_TRUE(editor.save());
 
-    ASSERT_EQ(questions(editor).size(), c.asks ? 1u : 0u);
-    if (c.asks) {
-        EXPECT_EQ(questions(editor)[0].title, ChangedTitle);
-        EXPECT_TRUE(questions(editor)[0].text.contains(path));
-    }
+    ASSERT_EQ(questions(editor).size(), 1u);
+    EXPECT_EQ(questions(editor)[0].title, ChangedTitle);
+    EXPECT_TRUE(questions(editor)[0].text.contains(path));
     EXPECT_EQ(TempFiles::read(path), c.onDiskAfter);
     if (c.backup.isEmpty())
         EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
     else
         EXPECT_EQ(TempFiles::read(path + ".bak"), c.backup);
-    if (c.answer == MsgBoxAnswer::No && c.asks)
+    if (c.answer == MsgBoxAnswer::No)
         expectNothingWrittenEditsKept(editor, path, gamesBytes());
     else
         EXPECT_EQ(editor.status(), Saved);
@@ -233,4 +224,32 @@ TEST(ChangedOnDisk, WhatASaveWroteIsWhatTheNextSaveComparesWith)
     EXPECT_TRUE(editor.save());
     EXPECT_EQ(questions(editor).size(), 2u);
     EXPECT_EQ(TempFiles::read(path), theirs);
+}
+
+// While another program's save holds the file, the window goes on answering
+// (its timers run, it repaints) with Save disabled; once the other save lets
+// go, the save goes through as ever.
+TEST(SaveWait, TheWindowAnswersWhileAnotherSaveHoldsTheFile)
+{
+    TempFiles files;
+    const QString path = files.write("game.cfg", withMusic(42));
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    QFile other(path);
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    DiskCalls &disk = static_cast<Platform &>(editor.platform).Disk();
+    ASSERT_EQ(disk.tryLockForSaving(other), DiskCalls::LockAttempt::Locked);
+
+    bool saveDisabledMeanwhile = false;
+    QTimer::singleShot(300, [&] {
+        saveDisabledMeanwhile
+                = !editor.window.findChild<QPushButton *>(QStringLiteral("Command2"))->isEnabled();
+        disk.unlock(other);
+    });
+    editor.text("Text9").setText(QStringLiteral("80"));
+    EXPECT_TRUE(editor.save());
+    EXPECT_TRUE(saveDisabledMeanwhile);
+    EXPECT_TRUE(editor.window.findChild<QPushButton *>(QStringLiteral("Command2"))->isEnabled());
+    EXPECT_EQ(editor.status(), Saved);
+    EXPECT_EQ(TempFiles::read(path), withMusic(80));
 }

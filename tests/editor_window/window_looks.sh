@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real editor under Xvfb on the system's own platform, looked at as the
-# player sees it: its window in Chinese, then in English, each screenshot
-# checked by look_at_window against the layout table. The screenshots stay
-# in the folder given, as the run's record.
+# player sees it: its window in Chinese, then in English, drawn at 100 %,
+# 125 % and 150 %, each screenshot checked by look_at_window against the
+# layout table. The screenshots stay in the folder given, as the run's
+# record.
 #
 #   window_looks.sh CFG-EDITOR LOOK-AT-WINDOW SHOTS-FOLDER
 set -euo pipefail
@@ -29,26 +30,25 @@ window_display
 
 "$(dirname "$0")/../../scripts/sample-settings-file" >"$work/game.cfg"
 
-# The editor lets one copy run for each user. This one claims its copy in a
-# folder of its own where a mount namespace can be had, so that a copy the
-# developer has open does not turn it away.
-home=$(getent passwd "$(id -u)" | cut -d: -f6)
-claim=$home/.cache/cfg-editor/single-copy
-mkdir -p "$claim" "$work/claim"
-chmod 700 "$work/claim"
-run=("$editor" "$work/game.cfg")
-if unshare --mount --propagation private true 2>/dev/null; then
-  run=(unshare --mount --propagation private sh -c 'mount --bind "$0" "$1" && shift && exec "$@"'
-       "$work/claim" "$claim" "${run[@]}")
+# A ~/.cache of the run's own for the editor's one-copy claim.
+if ! window_private_cache "$work/cache"; then
+  echo "skipped: no mount namespace to give the editor a ~/.cache of its own" >&2
+  exit 77
 fi
-QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "${run[@]}" >"$shots/editor.log" 2>&1 &
-editor_pid=$!
-
-warning=$(window_wait warning)
-window_key "$warning" Return
-window=$(window_wait editor)
+run=("${window_private_cache[@]}" "$editor" "$work/game.cfg")
 status=0
-window_look_at "$window" "$shots/chinese.png" chinese || status=1
-window_look_at "$window" "$shots/english.png" english || status=1
-[ $status -eq 0 ] && echo "the window looks whole in Chinese and in English (pictures in $shots)"
+for window_scale in 1 1.25 1.5; do
+  QT_SCALE_FACTOR=$window_scale QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "${run[@]}" \
+    >"$shots/editor-$window_scale.log" 2>&1 &
+  editor_pid=$!
+  warning=$(window_wait warning)
+  window_key "$warning" Return
+  window=$(window_wait editor)
+  window_look_at "$window" "$shots/chinese-$window_scale.png" chinese || status=1
+  window_look_at "$window" "$shots/english-$window_scale.png" english || status=1
+  kill "$editor_pid"
+  wait "$editor_pid" 2>/dev/null || true
+  editor_pid=
+done
+[ $status -eq 0 ] && echo "the window looks whole in Chinese and in English at 100, 125 and 150 % (pictures in $shots)"
 exit $status

@@ -26,7 +26,12 @@ struct Loaded
     QString &CfgPath = file.CfgPath;
 
     LoadResult load(const QString &path) { return LoadCfgFile(CfgData, CfgPath, path); }
-    CfgOpenOutcome::Kind open(const QString &path) { return OpenCfgFile(file, path).kind; }
+    // The refusal's kind; nothing for a file accepted.
+    std::optional<CfgRefusal::Kind> open(const QString &path)
+    {
+        const std::optional<CfgRefusal> refusal = OpenCfgFile(file, path);
+        return refusal ? std::optional(refusal->kind) : std::nullopt;
+    }
     // Saves every field as the image holds it, as a save without edits does.
     CfgSaveOutcome::Kind save()
     {
@@ -103,8 +108,8 @@ TEST(Image, ARefusedFileLeavesImageAndPathAsTheyWere)
     state.CfgData.setByte(36, 99); // an edit not yet saved
 
     EXPECT_EQ(state.load(shortPath), LoadResult::TooShort);
-    EXPECT_EQ(state.open(shortPath), CfgOpenOutcome::TooShort);
-    EXPECT_EQ(state.open(refusedPath), CfgOpenOutcome::BadSwitchByte);
+    EXPECT_EQ(state.open(shortPath), CfgRefusal::TooShort);
+    EXPECT_EQ(state.open(refusedPath), CfgRefusal::BadSwitchByte);
 
     QByteArray edited = first;
     edited[36] = char(99);
@@ -219,7 +224,7 @@ TEST(Image, OpenAndSaveWithoutEditsRoundTripsTheFileByteForByte)
         const QByteArray bytes = randomCfg(length, ++seed);
         Loaded state;
         ASSERT_EQ(state.open(files.write(QStringLiteral("game%1.cfg").arg(length), bytes)),
-                  CfgOpenOutcome::Accepted);
+                  std::nullopt);
         ASSERT_EQ(state.save(), CfgSaveOutcome::Saved);
         EXPECT_EQ(TempFiles::read(state.CfgPath), bytes);
     }

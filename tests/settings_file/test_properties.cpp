@@ -144,7 +144,16 @@ struct Opened
     const CfgImage &CfgData = file.CfgData;
     const QString &CfgPath = file.CfgPath;
 
-    Opened() { EXPECT_EQ(OpenCfgFile(file, earlierPath).kind, CfgOpenOutcome::Accepted); }
+    Opened() { EXPECT_FALSE(OpenCfgFile(file, earlierPath)); }
+
+    // Lays the bytes down as the game's file and opens it, as the window
+    // does; the bytes are a file the window shows.
+    QString openShowable(const QByteArray &bytes)
+    {
+        const QString path = files.write("game.cfg", bytes);
+        EXPECT_FALSE(OpenCfgFile(file, path));
+        return path;
+    }
 };
 
 } // namespace
@@ -159,16 +168,16 @@ TEST(OpenSaveProperties, UneditedSaveIsTheIdentityAndRefusalsKeepTheEarlierFile)
         const Generated file = generate.file();
         const QString path = state.files.write("game.cfg", file.bytes);
 
-        const CfgOpenOutcome::Kind result = OpenCfgFile(state.file, path).kind;
+        const std::optional<CfgRefusal> refusal = OpenCfgFile(state.file, path);
         EXPECT_EQ(TempFiles::read(path), file.bytes); // opening never writes
         if (!file.showable) {
             ++refused;
-            EXPECT_NE(result, CfgOpenOutcome::Accepted);
+            EXPECT_TRUE(refusal);
             EXPECT_EQ(state.CfgData.bytes(), patternedCfg(64));
             EXPECT_EQ(state.CfgPath, state.earlierPath);
             continue;
         }
-        ASSERT_EQ(result, CfgOpenOutcome::Accepted);
+        ASSERT_FALSE(refusal);
         EXPECT_EQ(state.CfgPath, path);
 
         EXPECT_TRUE(saveAll(state.file, decodeAll(state.CfgData)));
@@ -186,8 +195,7 @@ TEST(OpenSaveProperties, OneEditChangesOnlyItsOwnBytes)
         SCOPED_TRACE(i);
         Opened state;
         const Generated file = generate.showableFile();
-        const QString path = state.files.write("game.cfg", file.bytes);
-        ASSERT_EQ(OpenCfgFile(state.file, path).kind, CfgOpenOutcome::Accepted);
+        const QString path = state.openShowable(file.bytes);
 
         Rows rows = decodeAll(state.CfgData);
         const int row = generate.row();
@@ -230,8 +238,7 @@ TEST(OpenSaveProperties, FailedSaveLeavesTheFileAndTheImage)
         SCOPED_TRACE(i);
         Opened state;
         const Generated file = generate.showableFile();
-        const QString path = state.files.write("game.cfg", file.bytes);
-        ASSERT_EQ(OpenCfgFile(state.file, path).kind, CfgOpenOutcome::Accepted);
+        const QString path = state.openShowable(file.bytes);
 
         // Storable edits in other rows, before and after the failing one,
         // must not reach the image either.

@@ -4,18 +4,21 @@
 // fails leaves the file as it was. (The faults only Linux can make: the
 // Linux suite test_save_faults.)
 
-#include "settings_file/cfg_disk_check.h"
+#include "settings_file/cfg_backup.h"
+#include "settings_file/cfg_disk_reference.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
 #include "support/temp_files.h"
 #include "support/test_disk.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -40,6 +43,7 @@ struct Saver
     bool withoutBackupAnswer = false;
     int overwriteAsked = 0;
     int withoutBackupAsked = 0;
+    int waited = 0;
 
     CfgSaveOutcome save(CfgFile &file, const CfgFieldEdits &edits,
                         CfgBackup backup = CfgBackup::Skip)
@@ -53,6 +57,7 @@ struct Saver
                 ++withoutBackupAsked;
                 return withoutBackupAnswer;
             },
+            [this] { ++waited; },
         };
         return SaveCfgFile(file, edits, backup, ask, disk);
     }
@@ -86,7 +91,7 @@ struct OpenFile
     QString path = files.write("game.cfg", bytes);
     CfgFile file;
 
-    OpenFile() { EXPECT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted); }
+    OpenFile() { EXPECT_FALSE(OpenCfgFile(file, path)); }
 };
 
 } // namespace
@@ -217,7 +222,7 @@ TEST(Save, OnlyTheFieldsGivenAreWrittenOverAnotherSavesChange)
 {
     OpenFile opened;
     CfgFile second;
-    ASSERT_EQ(OpenCfgFile(second, opened.path).kind, CfgOpenOutcome::Accepted);
+    ASSERT_FALSE(OpenCfgFile(second, opened.path));
     Saver saver;
     ASSERT_EQ(saver.save(opened.file, musicAt80()).kind, CfgSaveOutcome::Saved);
 
@@ -255,7 +260,7 @@ TEST(Save, AFileThatCannotBeWrittenIsAFailureThatWritesNothing)
                 = QDir::toNativeSeparators(files.write("game/game.cfg", patternedCfg(60)));
         files.write("game/game.cfg.bak", "an older backup");
         CfgFile file;
-        ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+        ASSERT_FALSE(OpenCfgFile(file, path));
         c.fault(files, path);
         Saver saver;
         const CfgSaveOutcome outcome = saver.save(file, musicAt80(), CfgBackup::First);
@@ -293,14 +298,29 @@ TEST(Save, AFailedFlushLeavesTheFileAsItWas)
     }
 }
 
+// Another save holds the lock: the save waits for it, answering the window
+// meanwhile, and goes on once it is free; held past the wait, it writes
+// nothing.
+TEST(Save, WaitsForAnotherSavesLockAndGoesOnOnceItIsFree)
+{
+    OpenFile opened;
+    Saver saver;
+    saver.disk.busyTries = 3;
+    const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.toStdString();
+    EXPECT_EQ(saver.waited, 3);
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
+}
+
 TEST(Save, ASaveThatCannotTakeTheLockWritesNothing)
 {
     OpenFile opened;
     opened.files.write("game.cfg.bak", "an older backup");
     Saver saver;
-    saver.disk.lockFailure = QStringLiteral("Resource temporarily unavailable");
+    saver.disk.busyTries = std::numeric_limits<int>::max();
     const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
+    EXPECT_GE(saver.waited, 100); // the wait is a few seconds' worth of tries
     EXPECT_TRUE(outcome.reason.contains(QStringLiteral("另一个程序正在保存这个文件")))
             << outcome.reason.toStdString();
     EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
@@ -320,6 +340,69 @@ TEST(Save, TheFirstSaveBacksUpTheFileAsItIsOnDisk)
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), theGamesBytes(opened.bytes));
     EXPECT_EQ(TempFiles::read(opened.path), withByte(theGamesBytes(opened.bytes), 36, 80));
     EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
+}
+
+// What a killed save or restore left beside the file is settled by the next
+// save of it, with or without a backup of its own: a copy that the file
+// still begins with was cut short or never used, and goes; any other holds
+// the file as it was before the killed change, and becomes the backup.
+TEST(Journal, TheNextSaveSettlesWhatAKilledOneLeft)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray (*left)(const QByteArray &opened);
+        bool becomesTheBackup;
+    } cases[] = {
+        { "ACopyCutShort", [](const QByteArray &opened) { return opened.left(20); }, false },
+        { "AnEmptyCopy", [](const QByteArray &) { return QByteArray(); }, false },
+        { "ACopyOfTheFileAsItIs", [](const QByteArray &opened) { return opened; }, false },
+        { "TheFileFromBeforeAKilledChange",
+          [](const QByteArray &opened) { return withByte(opened, 36, 11); }, true },
+    };
+    for (const auto &c : cases) {
+        for (const CfgBackup backup : { CfgBackup::Skip, CfgBackup::First }) {
+            SCOPED_TRACE(std::string(c.name) + (backup == CfgBackup::First ? " First" : " Skip"));
+            OpenFile opened;
+            const QByteArray older = "an older backup";
+            opened.files.write("game.cfg.bak", older);
+            const QByteArray left = c.left(opened.bytes);
+            opened.files.write(QFileInfo(CfgSidePath(opened.path)).fileName(), left);
+            Saver saver;
+            const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), backup);
+            ASSERT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.toStdString();
+            const QByteArray settled = c.becomesTheBackup ? left : older;
+            EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
+                      backup == CfgBackup::First ? opened.bytes : settled);
+            EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
+        }
+    }
+}
+
+// The side file's name is short and of its own: a file whose name leaves
+// room for ".bak" and no more is backed up all the same.
+TEST(Journal, AnyNameThatTakesItsBakHasASideFile)
+{
+    const QString path = QStringLiteral("/games/") + QString(251, QLatin1Char('s'));
+    const QString side = CfgSidePath(path);
+    EXPECT_EQ(QFileInfo(side).absolutePath(), QFileInfo(path).absolutePath());
+    EXPECT_LE(QFileInfo(side).fileName().size(), 32);
+    EXPECT_NE(CfgSidePath(path + QStringLiteral("2")), side);
+}
+
+// The backup's rename is on the disk only once its folder is flushed: a
+// folder that cannot be flushed leaves a save that is done, and says so.
+TEST(Journal, ABackupWhoseFolderCannotBeFlushedIsSavedWithAWarning)
+{
+    OpenFile opened;
+    opened.files.write("game.cfg.bak", "an older backup");
+    Saver saver;
+    saver.disk.folderFlushFailure = QStringLiteral("Input/output error");
+    const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.toStdString();
+    EXPECT_EQ(outcome.warning, QStringLiteral("Input/output error"));
+    EXPECT_EQ(TempFiles::read(opened.path + ".bak"), opened.bytes);
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
 }
 
 // Stands for a folder without the right to create files, which a test run
@@ -358,7 +441,7 @@ TEST(Save, TheBackupReplacesAnOlderOneOnlyOnceItIsWholeAndFlushed)
     const QByteArray older("an older backup");
     files.write("game.cfg.bak", older);
     CfgFile file;
-    ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+    ASSERT_FALSE(OpenCfgFile(file, path));
 
     Saver failing;
     failing.disk.flushFailure = QStringLiteral("Input/output error");
@@ -406,6 +489,17 @@ const ReferenceChange ReferenceChanges[] = {
       [](const QString &path) { writtenByTheGame(path, withByte(loadedBytes(), 0, 1)); }, false },
     { "Grown", [](const QString &path) { writtenByTheGame(path, loadedBytes() + "tail"); }, false },
     { "Shrunk", [](const QString &path) { writtenByTheGame(path, loadedBytes().left(299)); },
+      false },
+    // Copied over with its old time put back, as cp -p and rsync -t do: the
+    // size and the time are what they were, the bytes are not.
+    { "RewrittenWithItsOldTime",
+      [](const QString &path) {
+          const QDateTime written = QFileInfo(path).lastModified();
+          writtenByTheGame(path, withByte(loadedBytes(), 36, 99));
+          QFile file(path);
+          ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+          ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+      },
       false },
 };
 
@@ -524,7 +618,7 @@ TEST(Restore, ABackupItCannotUseIsRefusedAndNothingIsWritten)
               ASSERT_TRUE(file.open(QIODevice::WriteOnly));
               file.write(patternedCfg(56));
           },
-          "只有 56 个字节" },
+          "不能用来恢复：文件长度太小！" },
         { "Damaged",
           [](const TempFiles &, const QString &backup) {
               QFile file(backup);

@@ -86,7 +86,7 @@ TEST(SaveFaults, ALinkWhereTheBackupGoesIsReplacedNotFollowed)
         const QString precious = files.write("precious.txt", "precious");
         ASSERT_TRUE(QFile::link(files.path(c.target), path + ".bak"));
         CfgFile file;
-        ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+        ASSERT_FALSE(OpenCfgFile(file, path));
 
         TestDisk disk;
         EXPECT_EQ(saveWithBackup(file, disk).kind, CfgSaveOutcome::Saved);
@@ -108,7 +108,7 @@ TEST(SaveFaults, AFileThatMayNotBeWrittenKeepsTheOlderBackup)
     const QString path = files.write("game.cfg", bytes);
     files.write("game.cfg.bak", "the backup of an earlier run");
     CfgFile file;
-    ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+    ASSERT_FALSE(OpenCfgFile(file, path));
     const ReadOnlyFile readOnly(path);
     if (!readOnly.made())
         GTEST_SKIP() << "cannot make a read-only file here: " << readOnly.error().toStdString();
@@ -132,7 +132,7 @@ TEST(SaveFaults, APipeInTheFilesPlaceIsRefusedWithoutWaiting)
     TempFiles files;
     const QString path = files.write("game.cfg", patternedCfg(200 * 1024));
     CfgFile file;
-    ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+    ASSERT_FALSE(OpenCfgFile(file, path));
     QFile::remove(path);
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << std::strerror(errno);
 
@@ -165,7 +165,7 @@ TEST(SaveFaults, AFullDiskUnderASparseFileLeavesItAsItWas)
         ASSERT_TRUE(sparse.resize(Length));
     }
     CfgFile file;
-    ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+    ASSERT_FALSE(OpenCfgFile(file, path));
     QFile filler(files.path("small/filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray page(4096, 'f');
@@ -198,7 +198,7 @@ TEST(SaveFaults, TheBackupHasTheFilesMode)
         const QString path = files.write("game.cfg", patternedCfg(64));
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
         CfgFile file;
-        ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+        ASSERT_FALSE(OpenCfgFile(file, path));
         TestDisk disk;
         ASSERT_EQ(saveWithBackup(file, disk).kind, CfgSaveOutcome::Saved);
         EXPECT_EQ(statusOf(path + ".bak").st_mode & 07777, mode);
@@ -216,7 +216,7 @@ TEST(SaveFaults, ALinkWhereTheBackupWasIsNotRestored)
     const QString target = files.write("elsewhere.cfg", elsewhere);
     ASSERT_TRUE(QFile::link(target, path + ".bak"));
     CfgFile file;
-    ASSERT_EQ(OpenCfgFile(file, path).kind, CfgOpenOutcome::Accepted);
+    ASSERT_FALSE(OpenCfgFile(file, path));
 
     TestDisk disk;
     const CfgSaveOutcome outcome = RestoreCfgBackup(file, disk);

@@ -62,7 +62,7 @@ public:
         process_.setProcessEnvironment(environment);
         process_.start(QCoreApplication::applicationFilePath(), {});
     }
-    ~CopyOfTheProgram()
+    virtual ~CopyOfTheProgram()
     {
         process_.closeWriteChannel();
         if (!process_.waitForFinished(10000))

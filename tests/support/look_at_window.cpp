@@ -5,10 +5,13 @@
 //   look_at_window check chinese|english PICTURE
 //       Every text box in sight (the values and the credit line at the
 //       bottom) has the pixels of its text inside its frame; in Chinese,
-//       no label's pixels reach the text box beside it. Prints each fault
-//       and exits with 1 when there is one.
-//   look_at_window centre NAME
-//       Prints where to click a control: "x y" in the window's pixels.
+//       no label's pixels reach the column before the text box beside it.
+//       A picture of a window drawn at a scale (QT_SCALE_FACTOR 1.25, 1.5,
+//       2) is looked at in its own pixels. Prints each fault and exits with
+//       1 when there is one.
+//   look_at_window centre NAME [SCALE]
+//       Prints where to click a control: "x y" in the window's pixels, at
+//       the scale (1 unless given).
 //
 // Take the screenshot with no text box focused, so that no caret shows.
 
@@ -19,7 +22,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -78,14 +83,27 @@ double shareOfColumns(const QImage &picture, const QRect &ink, int row)
 // inside the frame; a descender that only reaches that row does not.
 constexpr double CutEdgeShare = 0.25;
 
-QString lookAtBox(const QImage &picture, const PlacedControl &box)
+// A place of the layout in the pixels of a picture drawn at the scale: the
+// pixels that it covers, whole or in part.
+QRect scaled(const QRect &place, double scale)
 {
-    const QRect inside = box.place.adjusted(1, 1, -1, -1);
+    const int left = int(std::floor(place.left() * scale));
+    const int top = int(std::floor(place.top() * scale));
+    const int right = int(std::ceil((place.right() + 1) * scale)) - 1;
+    const int bottom = int(std::ceil((place.bottom() + 1) * scale)) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QString lookAtBox(const QImage &picture, const PlacedControl &box, double scale)
+{
+    // Inside the frame, which is a layout pixel wide at any scale.
+    const int frame = int(std::ceil(scale));
+    const QRect inside = scaled(box.place, scale).adjusted(frame, frame, -frame, -frame);
     const QRect ink = inkIn(picture, inside);
     const QString where = box.name + QStringLiteral(" (") + describe(box.place) + QLatin1Char(')');
     if (ink.isEmpty())
         return where + QStringLiteral(": no text drawn");
-    if (ink.height() < InkHeight)
+    if (ink.height() < InkHeight * scale)
         return where + QStringLiteral(": text only ") + QString::number(ink.height())
                 + QStringLiteral(" rows high");
     for (const int edge : { inside.top(), inside.bottom() }) {
@@ -95,25 +113,64 @@ QString lookAtBox(const QImage &picture, const PlacedControl &box)
     return {};
 }
 
-// Where a label meets the box beside it, the box's frame covers the label;
-// the column just before the frame shows whether the label's text runs on
-// under it.
-QString lookAtLabel(const QImage &picture, const PlacedControl &label, const PlacedControl &box)
+// The label's text leaves at least the column just before the box's frame
+// free: not even the faint edge of a glyph's antialiasing may stand there,
+// or the text touches the frame (and may run on under it). The lightest
+// pixel of that column is the label's background.
+constexpr int FaintInk = 16;
+
+// The pixels of an area darker than its lightest by more than FaintInk.
+QRect faintInkIn(const QImage &picture, const QRect &area)
 {
-    const int top = std::max(label.place.top(), box.place.top());
-    const int bottom = std::min(label.place.bottom(), box.place.bottom());
-    const QRect column(box.place.left() - 1, top, 1, bottom - top + 1);
-    const QRect ink = inkIn(picture, column);
+    const QRect inside = area & picture.rect();
+    int background = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            background = std::max(background, qGray(picture.pixel(x, y)));
+    }
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < background - FaintInk)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Where a label meets the box beside it, the box's frame covers the label;
+// the column just before the frame shows whether the label's text reaches
+// it.
+QString lookAtLabel(const QImage &picture, const PlacedControl &label, const PlacedControl &box,
+                    double scale)
+{
+    const QRect labelPlace = scaled(label.place, scale);
+    const QRect boxPlace = scaled(box.place, scale);
+    const int top = std::max(labelPlace.top(), boxPlace.top());
+    const int bottom = std::min(labelPlace.bottom(), boxPlace.bottom());
+    const QRect column(boxPlace.left() - 1, top, 1, bottom - top + 1);
+    const QRect ink = faintInkIn(picture, column);
     if (ink.isEmpty())
         return {};
-    return label.name + QStringLiteral(" runs into ") + box.name + QStringLiteral(": ink at ")
+    return label.name + QStringLiteral(" touches ") + box.name + QStringLiteral(": ink at ")
             + describe(ink);
+}
+
+// The scale the window was drawn at, from the picture's size; 0 when the
+// picture is not of the window at any scale.
+double scaleOf(const QImage &picture)
+{
+    const double scale = double(picture.width()) / WindowSize.width();
+    const bool window = scale >= 1 && qRound(WindowSize.width() * scale) == picture.width()
+            && qRound(WindowSize.height() * scale) == picture.height();
+    return window ? scale : 0;
 }
 
 QStringList faultsOf(const QImage &picture, bool chinese)
 {
-    if (picture.size() != WindowSize) {
-        return { QStringLiteral("the picture is %1x%2, not the window's %3x%4")
+    const double scale = scaleOf(picture);
+    if (scale == 0) {
+        return { QStringLiteral("the picture is %1x%2, not the window's %3x%4 at a scale")
                          .arg(picture.width())
                          .arg(picture.height())
                          .arg(WindowSize.width())
@@ -125,10 +182,10 @@ QStringList faultsOf(const QImage &picture, bool chinese)
             continue;
         QString fault;
         if (control.kind == ControlKind::TextBox) {
-            fault = lookAtBox(picture, control);
+            fault = lookAtBox(picture, control, scale);
         } else if (chinese && control.kind == ControlKind::Label) {
             if (const PlacedControl *box = BoxBeside(control))
-                fault = lookAtLabel(picture, control, *box);
+                fault = lookAtLabel(picture, control, *box, scale);
         }
         if (!fault.isEmpty())
             faults << fault;
@@ -154,14 +211,14 @@ int check(const char *language, const char *path)
     return faults.isEmpty() ? 0 : 1;
 }
 
-int centre(const char *name)
+int centre(const char *name, double scale)
 {
     const PlacedControl *control = FindPlaced(QString::fromLatin1(name));
     if (!control) {
         std::fprintf(stderr, "the window has no control %s\n", name);
         return 2;
     }
-    const QPoint point = control->place.center();
+    const QPoint point = scaled(control->place, scale).center();
     std::printf("%d %d\n", point.x(), point.y());
     return 0;
 }
@@ -172,10 +229,10 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "check") == 0)
         return check(argv[2], argv[3]);
-    if (argc == 3 && std::strcmp(argv[1], "centre") == 0)
-        return centre(argv[2]);
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "centre") == 0)
+        return centre(argv[2], argc == 4 ? std::atof(argv[3]) : 1.0);
     std::fprintf(stderr,
                  "usage: look_at_window check chinese|english PICTURE\n"
-                 "       look_at_window centre NAME\n");
+                 "       look_at_window centre NAME [SCALE]\n");
     return 2;
 }

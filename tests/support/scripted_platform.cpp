@@ -12,10 +12,10 @@ void ScriptedPlatform::record(const Call &call)
     }
 }
 
-MsgBoxAnswer ScriptedPlatform::showMsgBox(const QString &prompt, MsgBoxStyle style,
-                                          const QString &title)
+MsgBoxAnswer ScriptedPlatform::showMsgBox(const QString &prompt, const QString &informative,
+                                          MsgBoxStyle style, const QString &title)
 {
-    record({ CallKind::MsgBox, prompt, title, style, {}, {} });
+    record({ CallKind::MsgBox, prompt, title, style, {}, {}, informative });
     if (style != MsgBoxStyle::YesNoWarning)
         return MsgBoxAnswer::Ok;
     if (questionAnswers.empty())
@@ -28,7 +28,7 @@ MsgBoxAnswer ScriptedPlatform::showMsgBox(const QString &prompt, MsgBoxStyle sty
 QString ScriptedPlatform::showOpenDialog(const QString &title, const QString &filter,
                                          const QString &initDir)
 {
-    record({ CallKind::OpenDialog, title, {}, MsgBoxStyle::OkOnly, filter, initDir });
+    record({ CallKind::OpenDialog, title, {}, MsgBoxStyle::OkOnly, filter, initDir, {} });
     if (openAnswers.empty())
         return {};
     QString answer = openAnswers.front();
@@ -38,29 +38,32 @@ QString ScriptedPlatform::showOpenDialog(const QString &title, const QString &fi
 
 bool ScriptedPlatform::prevInstance()
 {
-    calls.push_back({ CallKind::PrevInstance, {}, {}, MsgBoxStyle::OkOnly, {}, {} });
+    calls.push_back({ CallKind::PrevInstance, {}, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
     return previousInstance;
 }
 
 QString ScriptedPlatform::appPath()
 {
-    calls.push_back({ CallKind::AppPath, {}, {}, MsgBoxStyle::OkOnly, {}, {} });
+    calls.push_back({ CallKind::AppPath, {}, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
     return programFolder;
 }
 
 void ScriptedPlatform::showUnhandledError(const QString &description, const QString &title)
 {
-    record({ CallKind::UnhandledError, description, title, MsgBoxStyle::OkOnly, {}, {} });
+    record({ CallKind::UnhandledError, description, title, MsgBoxStyle::OkOnly, {}, {}, {} });
 }
 
-void ScriptedPlatform::openFolder(const QString &folder)
+void ScriptedPlatform::openFolder(const QString &folder, std::function<void()> whenItFails)
 {
-    calls.push_back({ CallKind::OpenFolder, folder, {}, MsgBoxStyle::OkOnly, {}, {} });
+    calls.push_back({ CallKind::OpenFolder, folder, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
+    if (!folderShown)
+        whenItFails();
 }
 
 void ScriptedPlatform::Quit(int exitCode)
 {
-    calls.push_back({ CallKind::Quit, QString::number(exitCode), {}, MsgBoxStyle::OkOnly, {}, {} });
+    calls.push_back(
+            { CallKind::Quit, QString::number(exitCode), {}, MsgBoxStyle::OkOnly, {}, {}, {} });
 }
 
 std::vector<ScriptedPlatform::Call> ScriptedPlatform::callsOf(CallKind kind) const
@@ -86,9 +89,19 @@ QString ScriptedPlatform::Disk::flushToDevice(QFileDevice &file)
     return flushFailure_.isEmpty() ? Native::Disk().flushToDevice(file) : flushFailure_;
 }
 
-QString ScriptedPlatform::Disk::lockForSaving(QFileDevice &file, std::chrono::milliseconds wait)
+QString ScriptedPlatform::Disk::flushFolder(const QString &path)
 {
-    return Native::Disk().lockForSaving(file, wait);
+    return Native::Disk().flushFolder(path);
+}
+
+DiskCalls::LockAttempt ScriptedPlatform::Disk::tryLockForSaving(QFileDevice &file)
+{
+    return Native::Disk().tryLockForSaving(file);
+}
+
+bool ScriptedPlatform::Disk::isSameFile(QFileDevice &file, const QString &path)
+{
+    return Native::Disk().isSameFile(file, path);
 }
 
 void ScriptedPlatform::Disk::unlock(QFileDevice &file)

@@ -31,6 +31,7 @@ public:
         MsgBoxStyle style = MsgBoxStyle::OkOnly;
         QString filter;
         QString initDir;
+        QString informative; // a box's text below its prompt
     };
 
     // The names the open dialog gives, one per ShowOpen; an empty name (or
@@ -38,6 +39,8 @@ public:
     std::deque<QString> openAnswers;
     // The answers to Yes/No questions, one per question; No once they run out.
     std::deque<MsgBoxAnswer> questionAnswers;
+    // Whether the system's file manager shows a folder it is asked to.
+    bool folderShown = true;
     bool previousInstance = false;
     QString programFolder = QStringLiteral("/opt/cfg-editor");
     // While set, every flush to the device fails with this reason, as a
@@ -59,7 +62,7 @@ public:
     QStringList boxPrompts() const;
 
 protected:
-    MsgBoxAnswer showMsgBox(const QString &prompt, MsgBoxStyle style,
+    MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative, MsgBoxStyle style,
                             const QString &title) override;
     QString showOpenDialog(const QString &title, const QString &filter,
                            const QString &initDir) override;
@@ -67,8 +70,8 @@ protected:
     bool prevInstance() override;
     QString appPath() override;
     DiskCalls &disk() override { return disk_; }
-    void openFolder(const QString &folder) override;
-    ProtectedFolders protectedFolders() override { return windowsFolders; }
+    void openFolder(const QString &folder, std::function<void()> whenItFails) override;
+    ProtectedFolders adminOnlyFolders() override { return windowsFolders; }
     void Quit(int exitCode) override;
 
 private:
@@ -78,8 +81,10 @@ private:
     public:
         explicit Disk(const QString &flushFailure) : flushFailure_(flushFailure) { }
         QString flushToDevice(QFileDevice &file) override;
-        QString lockForSaving(QFileDevice &file, std::chrono::milliseconds wait) override;
+        QString flushFolder(const QString &path) override;
+        LockAttempt tryLockForSaving(QFileDevice &file) override;
         void unlock(QFileDevice &file) override;
+        bool isSameFile(QFileDevice &file, const QString &path) override;
         void shareOwner(QFileDevice &original, QFileDevice &copy) override;
 
     private:

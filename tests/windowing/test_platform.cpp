@@ -16,11 +16,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 namespace {
@@ -331,11 +334,39 @@ TYPED_TEST(PlatformContract, TheSaveLockHoldsOneSaveOfAFileAtATime)
     ASSERT_EQ(first.write("settings"), 8);
     EXPECT_EQ(disk.flushToDevice(first), QString());
 
-    EXPECT_EQ(disk.lockForSaving(first, std::chrono::milliseconds(0)), QString());
-    EXPECT_NE(disk.lockForSaving(second, std::chrono::milliseconds(50)), QString());
+    using Attempt = DiskCalls::LockAttempt;
+    EXPECT_EQ(disk.tryLockForSaving(first), Attempt::Locked);
+    EXPECT_EQ(disk.tryLockForSaving(second), Attempt::HeldByAnotherSave);
     disk.unlock(first);
-    EXPECT_EQ(disk.lockForSaving(second, std::chrono::milliseconds(0)), QString());
+    EXPECT_EQ(disk.tryLockForSaving(second), Attempt::Locked);
     disk.unlock(second);
+    EXPECT_EQ(disk.flushFolder(folder.path()), QString());
+}
+
+// Two names of one file are told as one, whatever the names; a file beside
+// it is another.
+TYPED_TEST(PlatformContract, TwoNamesOfOneFileAreOneFile)
+{
+    DiskCalls &disk = this->platform().Disk();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.cfg"));
+    const QString other = folder.filePath(QStringLiteral("other.cfg"));
+    const QString second = folder.filePath(QStringLiteral("game.cfg.bak"));
+    for (const QString &name : { path, other }) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(disk.isSameFile(file, path));
+    EXPECT_FALSE(disk.isSameFile(file, other));
+    EXPECT_FALSE(disk.isSameFile(file, folder.filePath(QStringLiteral("missing.cfg"))));
+    std::error_code error;
+    std::filesystem::create_hard_link(QFileInfo(path).filesystemFilePath(),
+                                      QFileInfo(second).filesystemFilePath(), error);
+    if (error)
+        GTEST_SKIP() << "no hard links here: " << error.message();
+    EXPECT_TRUE(disk.isSameFile(file, second));
 }
 
 TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
@@ -377,4 +408,65 @@ TEST(QtTexts, TheOpenDialogSpeaksChinese)
         EXPECT_FALSE(button->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
                 << button->text().toStdString();
     }
+}
+
+// The folder is shown by the system's xdg-open, whose exit status tells
+// whether a file manager took it: missing, failing or killed, the caller is
+// told; one that worked or still runs (a file manager in the foreground)
+// is no failure.
+TEST(QtPlatform, AFolderThatNoFileManagerShowsIsToldToTheCaller)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows' shell answers at once, and Wine's always opens";
+#else
+    QTemporaryDir bin;
+    const QString folder = bin.path();
+    const QByteArray path = qgetenv("PATH");
+    const struct
+    {
+        const char *what;
+        const char *opener; // the xdg-open on PATH, none if null
+        bool told;
+        int runsFor = 0; // milliseconds after it has been asked
+    } cases[] = {
+        { "no xdg-open", nullptr, true },
+        { "no handler for folders", "exit 3", true },
+        { "killed", "kill -9 $$", true },
+        { "shown", "exit 0", false },
+        { "a file manager that goes on", "/bin/sleep 1", false, 1000 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+        QFile::remove(opener);
+        if (c.opener) {
+            QFile file(opener);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("#!/bin/sh\n/usr/bin/touch \"$1/asked\"\n") + c.opener + "\n");
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QFile::remove(bin.filePath(QStringLiteral("asked")));
+        qputenv("PATH", bin.path().toLocal8Bit());
+        int told = 0;
+        {
+            QWidget window;
+            QtPlatform platform;
+            platform.setWindow(&window);
+            platform.OpenFolder(folder, [&told] { ++told; });
+            qputenv("PATH", path);
+            if (c.told) {
+                EXPECT_TRUE(QTest::qWaitFor([&told] { return told > 0; }, 10000));
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor(
+                        [&bin] { return QFile::exists(bin.filePath(QStringLiteral("asked"))); },
+                        10000));
+                QTest::qWait(300);
+            }
+            EXPECT_EQ(told, c.told ? 1 : 0);
+        } // a xdg-open that still runs goes on, and tells nobody
+        QTest::qWait(c.runsFor + 100);
+        EXPECT_EQ(told, c.told ? 1 : 0);
+    }
+#endif
 }

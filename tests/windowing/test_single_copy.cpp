@@ -10,6 +10,7 @@
 // the reason.
 
 #include "support/copy_of_the_program.h"
+#include "support/single_copy_contract.h"
 #include "windowing/native.h"
 
 #include <QCoreApplication>
@@ -227,84 +228,64 @@ private:
     int ownFolders_ = 0;
 };
 
-// The first copy claims when it starts; a second copy started while the
-// first still shows its warning is the one told, whatever either's
-// environment says, and the first then goes on without being told.
+// The rule of every system (support/single_copy_contract.h), whatever
+// either copy's environment says. The claim lies in the home the password
+// database names, not in a folder of the environment.
 TEST_P(CopyStartedDuringTheFirstsWarning, IsTheOneToldWhateverTheEnvironment)
 {
     const Environments &c = GetParam();
-    const auto first = start(environment(c.first));
-    ASSERT_EQ(first->claim(), Claimed);
-    // The claim lies in the home the password database names, not in a
-    // folder of the environment.
-    EXPECT_TRUE(QFileInfo(home(ClaimFile)).isFile());
-    EXPECT_EQ(modeOf(home(ClaimFolder)), 0700u);
-
-    const auto second = start(environment(c.second));
-    EXPECT_EQ(second->claim(), Held);
-    EXPECT_EQ(second->dismissWarning(), Told);
-    EXPECT_EQ(first->dismissWarning(), GoesOn);
+    SingleCopyContract::ASecondCopyIsToldAndTheFirstGoesOn(
+            [&] { return start(environment(c.first)); },
+            [&] { return start(environment(c.second)); },
+            [&] {
+                EXPECT_TRUE(QFileInfo(home(ClaimFile)).isFile());
+                EXPECT_EQ(modeOf(home(ClaimFolder)), 0700u);
+            });
 }
 
 INSTANTIATE_TEST_SUITE_P(SingleCopy, CopyStartedDuringTheFirstsWarning,
                          ::testing::ValuesIn(EnvironmentCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// Copies started at the same instant: exactly one goes on.
 TEST_F(SingleCopy, CopiesStartedAtOnce)
 {
-    for (int round = 0; round < 5; ++round) {
-        SCOPED_TRACE(round);
-        Copy copies[2] = { { home(), QProcessEnvironment::systemEnvironment() },
-                           { home(), QProcessEnvironment::systemEnvironment() } };
-        QStringList claims;
-        for (Copy &copy : copies)
-            claims << copy.claim();
-        claims.sort();
-        EXPECT_EQ(claims, QStringList({ Claimed, Held }));
-        QStringList answers;
-        for (Copy &copy : copies)
-            answers << copy.dismissWarning();
-        answers.sort();
-        EXPECT_EQ(answers, QStringList({ GoesOn, Told }));
-    }
+    SingleCopyContract::OfCopiesStartedAtOnceOneGoesOn([this] { return start(); });
 }
 
-// A copy killed while it held the claim, in its warning or after it went
-// on, leaves its file behind but keeps nobody out.
-TEST_F(SingleCopy, AKilledCopyKeepsNobodyOut)
+// A copy that ended while it held the claim leaves its file behind but
+// keeps nobody out.
+TEST_F(SingleCopy, AnEndedCopyKeepsNobodyOut)
 {
-    for (const bool wentOn : { false, true }) {
-        SCOPED_TRACE(wentOn ? "killed after going on" : "killed during its warning");
-        const auto killed = start();
-        ASSERT_EQ(killed->claim(), Claimed);
-        if (wentOn) {
-            ASSERT_EQ(killed->dismissWarning(), GoesOn);
-        }
-        killed->kill();
-        EXPECT_TRUE(QFileInfo(home(ClaimFile)).isFile());
-
-        const auto next = start();
-        EXPECT_EQ(next->claim(), Claimed);
-        EXPECT_EQ(next->dismissWarning(), GoesOn);
-    }
+    SingleCopyContract::NothingOfAnEndedCopyHoldsTheNextOneBack(
+            [this] { return start(); },
+            [this] { EXPECT_TRUE(QFileInfo(home(ClaimFile)).isFile()); });
 }
 
 // The editor's cache folder may be made by other tools, with their own mode
-// and contents; the claim keeps a folder of its own inside it.
+// and contents; the claim keeps a folder of its own inside it, which may be
+// open to others' reading (as "mkdir -p" with a umask of 022 makes it) but
+// not to their writing (FolderOpenToEveryone below).
 TEST_F(SingleCopy, ACacheFolderMadeByAnotherToolStillHoldsTheClaim)
 {
-    const QString cache = home(QStringLiteral(".cache/cfg-editor"));
-    ASSERT_TRUE(QDir().mkpath(cache + QStringLiteral("/qt-build")));
-    ASSERT_EQ(::chmod(QFile::encodeName(cache).constData(), 0755), 0);
+    for (const bool claimFolderMadeReadable : { false, true }) {
+        SCOPED_TRACE(claimFolderMadeReadable ? "claim folder 0755" : "no claim folder yet");
+        const QString cache = home(QStringLiteral(".cache/cfg-editor"));
+        ASSERT_TRUE(QDir().mkpath(cache + QStringLiteral("/qt-build")));
+        ASSERT_EQ(::chmod(QFile::encodeName(cache).constData(), 0755), 0);
+        if (claimFolderMadeReadable) {
+            ASSERT_TRUE(QDir().mkpath(home(ClaimFolder)));
+            ASSERT_EQ(::chmod(QFile::encodeName(home(ClaimFolder)).constData(), 0755), 0);
+        }
 
-    const auto first = start();
-    EXPECT_EQ(first->claim(), Claimed);
-    const auto second = start();
-    EXPECT_EQ(second->claim(), Held);
-    EXPECT_EQ(second->dismissWarning(), Told);
-    EXPECT_EQ(first->dismissWarning(), GoesOn);
-    EXPECT_EQ(modeOf(cache), 0755u);
+        const auto first = start();
+        EXPECT_EQ(first->claim(), Claimed);
+        const auto second = start();
+        EXPECT_EQ(second->claim(), Held);
+        EXPECT_EQ(second->dismissWarning(), Told);
+        EXPECT_EQ(first->dismissWarning(), GoesOn);
+        EXPECT_EQ(modeOf(cache), 0755u);
+        EXPECT_EQ(modeOf(home(ClaimFolder)), claimFolderMadeReadable ? 0755u : 0700u);
+    }
 }
 
 // Another user (or something else) has put a thing of theirs where the

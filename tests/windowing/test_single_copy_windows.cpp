@@ -5,6 +5,7 @@
 // own.
 
 #include "support/copy_of_the_program.h"
+#include "support/single_copy_contract.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -72,53 +73,22 @@ private:
 
 } // namespace
 
+// The rule of every system (support/single_copy_contract.h), whatever the
+// second copy's environment says: the claim follows the account.
 TEST_P(SingleCopyWindows, ASecondCopyIsToldAndTheFirstGoesOn)
 {
-    Copy first;
-    ASSERT_EQ(first.claim(), Claimed);
-    Copy second(changed());
-    EXPECT_EQ(second.claim(), Held);
-    EXPECT_EQ(second.dismissWarning(), Told);
-    EXPECT_EQ(first.dismissWarning(), GoesOn);
+    SingleCopyContract::ASecondCopyIsToldAndTheFirstGoesOn(
+            [] { return std::make_unique<Copy>(); },
+            [this] { return std::make_unique<Copy>(changed()); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, SingleCopyWindows, ::testing::ValuesIn(EnvironmentCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// However a copy ends, killed or closed, during its warning or after it, the
-// next copy claims: the system frees the mutex with its process, and no
-// process id (which Windows and Wine hand out again) is taken for a sign of
-// life.
+// No process id (which Windows and Wine hand out again) is taken for a sign
+// of life.
 TEST(SingleCopyWindowsEnd, NothingOfAnEndedCopyHoldsTheNextOneBack)
 {
-    struct Case
-    {
-        const char *name;
-        bool warningDismissed;
-        bool killed;
-    };
-    const Case cases[] = {
-        { "killed during its warning", false, true },
-        { "killed after its warning", true, true },
-        { "closed after its warning", true, false },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        auto first = std::make_unique<Copy>();
-        ASSERT_EQ(first->claim(), Claimed);
-        if (c.warningDismissed) {
-            EXPECT_EQ(first->dismissWarning(), GoesOn);
-        }
-        if (c.killed)
-            first->kill();
-        else
-            first->close();
-        first.reset();
-
-        Copy next;
-        EXPECT_EQ(next.claim(), Claimed);
-        EXPECT_EQ(next.dismissWarning(), GoesOn);
-        Copy third;
-        EXPECT_EQ(third.claim(), Held); // the new claim holds like the first
-    }
+    SingleCopyContract::NothingOfAnEndedCopyHoldsTheNextOneBack(
+            [] { return std::make_unique<Copy>(); });
 }

@@ -1,4 +1,4 @@
-#include "settings_file/cfg_disk_check.h"
+#include "settings_file/cfg_disk_reference.h"
 
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_fields.h"
@@ -38,6 +38,16 @@ CfgDiskReference::CfgDiskReference(const CfgFileStamp &stamp, const CfgImage &im
     : stamp_(stamp), fieldBytes_(image.bytes().left(CfgFieldsEnd()))
 { }
 
+bool CfgDiskReference::fieldsAsRead(QFileDevice &file, const QString &path) const
+{
+    if (!file.seek(0))
+        throw readError(path, file.errorString());
+    const QByteArray head = file.read(fieldBytes_.size());
+    if (head.size() != fieldBytes_.size() && file.error() != QFileDevice::NoError)
+        throw readError(path, file.errorString());
+    return head == fieldBytes_;
+}
+
 bool CfgDiskReference::sameAsRead(const QByteArray &chunk, qint64 at, const QByteArray &image) const
 {
     // The fields' bytes are compared with what was read, not with the edits
@@ -55,11 +65,10 @@ bool CfgDiskReference::sameAsRead(const QByteArray &chunk, qint64 at, const QByt
 bool CfgDiskReference::unchanged(QFileDevice &file, const QString &path,
                                  const CfgImage &image) const
 {
-    const CfgFileStamp now = StampCfgFile(file);
-    if (now == stamp_)
-        return true;
-    if (now.size != image.length())
+    if (file.size() != image.length() || !fieldsAsRead(file, path))
         return false;
+    if (StampCfgFile(file) == stamp_)
+        return true;
 
     if (!file.seek(0))
         throw readError(path, file.errorString());

@@ -5,26 +5,22 @@
 
 #include <QLabel>
 
-// Why the time limit of the loaded file cannot be shown, or an empty text.
-QString Money::timeLimitProblem() const
+// The handler of the hidden time-limit switch Check1, and what it reads of
+// the loaded file.
+
+std::optional<BoxText> Money::timeLimitProblem() const
 {
-    if (CfgData().length() <= TimeLimitMinutesOffset) {
-        return QStringLiteral("文件只有 %1 个字节，没有时间限制（第 %2 字节）。")
-                .arg(CfgData().length())
-                .arg(TimeLimitMinutesOffset);
-    }
-    if (CfgData().length() <= TimeLimitOutcomeOffset) {
-        return QStringLiteral("文件只有 %1 个字节，没有时间限制的结果（第 %2 字节）。")
-                .arg(CfgData().length())
-                .arg(TimeLimitOutcomeOffset);
-    }
+    const QString length = QString::number(CfgData().length());
+    if (CfgData().length() <= TimeLimitMinutesOffset)
+        return Said(Texts::NoTimeLimitMinutes, { length, QString::number(TimeLimitMinutesOffset) });
+    if (CfgData().length() <= TimeLimitOutcomeOffset)
+        return Said(Texts::NoTimeLimitOutcome, { length, QString::number(TimeLimitOutcomeOffset) });
     const int outcome = CfgData().byte(TimeLimitOutcomeOffset);
     if (outcome >= qint16(ui_.outcomes.size())) {
-        return QStringLiteral("文件第 %1 字节是 %2，时间限制的结果只能是 0、1 或 2。")
-                .arg(TimeLimitOutcomeOffset)
-                .arg(outcome);
+        return Said(Texts::BadTimeLimitOutcome,
+                    { QString::number(TimeLimitOutcomeOffset), QString::number(outcome) });
     }
-    return {};
+    return std::nullopt;
 }
 
 void Money::showTimeLimit()
@@ -36,15 +32,14 @@ void Money::showTimeLimit()
     if (check1.Value() != 0) {
         // Everything is read before anything changes, so a file that lacks
         // the bytes leaves the group as it was.
-        const QString problem = timeLimitProblem();
-        if (!problem.isEmpty()) {
-            platform_.MsgBox(QString::fromUtf8(Texts::NoTimeLimit).arg(problem),
-                             MsgBoxStyle::OkOnly, QString::fromUtf8(Texts::TimeLimitTitle));
+        if (const std::optional<BoxText> problem = timeLimitProblem()) {
+            tell(SaidAbout(Texts::NoTimeLimit, *problem), MsgBoxStyle::OkOnly,
+                 Texts::TimeLimitTitle);
             check1.setValue(0);
             return;
         }
         const quint8 limit = CfgData().byte(TimeLimitMinutesOffset);
-        minutes.setText_(limit == 0 ? QStringLiteral("5") : QString::number(limit));
+        minutes.setTextWhole(limit == 0 ? QStringLiteral("5") : QString::number(limit));
         minutes.setEnabled(true);
         for (LoopIndex = 0; LoopIndex < qint16(ui_.outcomes.size()); ++LoopIndex) {
             ui_.outcomes[std::size_t(LoopIndex)]->setValue(true);
@@ -55,17 +50,11 @@ void Money::showTimeLimit()
         return;
     }
 
-    minutes.setText_(QString());
+    minutes.setTextWhole(QString());
     minutes.setEnabled(false);
     for (LoopIndex = 0; LoopIndex < qint16(ui_.outcomes.size()); ++LoopIndex) {
         ui_.outcomes[std::size_t(LoopIndex)]->setValue(false);
         ui_.outcomes[std::size_t(LoopIndex)]->setEnabled(false);
         minutesLabel.setEnabled(false);
     }
-}
-
-void Money::watchStash()
-{
-    if (ui_.watched->Text() == QLatin1String("1"))
-        ui_.minimap->setValue(1);
 }
