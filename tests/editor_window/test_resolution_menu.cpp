@@ -191,8 +191,13 @@ TEST(ScreenSizes, AreTheScreensDevicePixelsAtEveryScale)
             QProcess probe;
             probe.setProcessEnvironment(environment);
             probe.setWorkingDirectory(QFileInfo(files.path("screen.json")).absolutePath());
-            probe.start(QCoreApplication::applicationFilePath(),
-                        { "--gtest_filter=ScreenSizeProbe.*", "--gtest_also_run_disabled_tests" });
+            const QStringList arguments { "--gtest_filter=ScreenSizeProbe.*",
+                                          "--gtest_also_run_disabled_tests" };
+            probe.start(QCoreApplication::applicationFilePath(), arguments);
+            // Under Wine, with other suites running beside, a process now and
+            // then fails to start at all: such a start is made once more.
+            if (!probe.waitForStarted(60000) && probe.error() == QProcess::FailedToStart)
+                probe.start(QCoreApplication::applicationFilePath(), arguments);
             ASSERT_TRUE(probe.waitForFinished(60000)) << qPrintable(probe.errorString());
             const QString out = QString::fromUtf8(probe.readAllStandardOutput());
             EXPECT_EQ(probe.exitCode(), 0) << qPrintable(out);
