@@ -18,7 +18,7 @@ package_check_no_build_paths() {
   fi
   if [ ${#found[@]} -ne 0 ]; then
     echo "$program holds paths of the build machine: ${found[*]}" >&2
-    grep -F -e "$cfg_root" -e "$cfg_cache" <<<"$text" | head -5 >&2
+    grep -F -e "$cfg_root" -e "$cfg_cache" <<<"$text" | head -5 >&2 || true
     return 1
   fi
 }
