@@ -32,11 +32,23 @@ window_display() {
 }
 
 window_display_stop() {
-  if [ -n "${window_display_pid:-}" ]; then
-    kill "$window_display_pid" 2>/dev/null || true
-    wait "$window_display_pid" 2>/dev/null || true
-    window_display_pid=
-  fi
+  window_end "${window_display_pid:-}"
+  window_display_pid=
+}
+
+# Ends the process $1 of this shell, if there is one, and waits for it.
+window_end() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# Fails, naming what is missing, unless the tools the driving needs are here.
+window_require_tools() {
+  local tool
+  for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/setup installs it" >&2; return 1; }
+  done
 }
 
 # Waits up to $2 seconds (30) for the window $1 of window_titles and prints
@@ -120,4 +132,36 @@ window_private_cache() {
   fi
   window_private_cache=(unshare --mount --propagation private
     sh -c 'mount --bind "$0" "$1" && shift && exec "$@"' "$folder" "$home/.cache")
+}
+
+# Lays the sample settings file down in the folder $1 and sets
+# window_editor_command to the words that run the editor $2 on it with a
+# ~/.cache of its own there; fails, saying so, where that cannot be had.
+window_editor_ready() {
+  local folder=$1 editor=$2
+  "$(dirname "${BASH_SOURCE[0]}")/sample-settings-file" >"$folder/game.cfg"
+  if ! window_private_cache "$folder/cache"; then
+    echo "skipped: no mount namespace to give the editor a ~/.cache of its own" >&2
+    return 1
+  fi
+  window_editor_command=("${window_private_cache[@]}" "$editor" "$folder/game.cfg")
+}
+
+# Starts window_editor_command on the system's own platform, its output in
+# the file $1, with the settings VAR=VALUE given after it; answers its
+# start-up warning and waits for its window. The process id is then in
+# window_editor_pid, the window's id in window_editor.
+window_open_editor() {
+  local log=$1 warning
+  shift
+  env "$@" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "${window_editor_command[@]}" >"$log" 2>&1 &
+  window_editor_pid=$!
+  warning=$(window_wait warning)
+  window_key "$warning" Return
+  window_editor=$(window_wait editor)
+}
+
+window_close_editor() {
+  window_end "${window_editor_pid:-}"
+  window_editor_pid=
 }

@@ -12,35 +12,17 @@ shots=$2
 # shellcheck source=../../scripts/window-driving.sh
 source "$(dirname "$0")/../../scripts/window-driving.sh"
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/setup installs it" >&2; exit 1; }
-done
+window_require_tools
 rm -rf "$shots"
 mkdir -p "$shots"
 work=$(mktemp -d)
-editor_pid=
-stop_editor() {
-  if [ -n "$editor_pid" ]; then
-    kill "$editor_pid" 2>/dev/null || true
-    wait "$editor_pid" 2>/dev/null || true
-    editor_pid=
-  fi
-}
 finish() {
-  stop_editor
+  window_close_editor
   window_display_stop
   rm -rf "$work"
 }
 trap finish EXIT
-
-"$(dirname "$0")/../../scripts/sample-settings-file" >"$work/game.cfg"
-
-# A ~/.cache of the run's own for the editor's one-copy claim.
-if ! window_private_cache "$work/cache"; then
-  echo "skipped: no mount namespace to give the editor a ~/.cache of its own" >&2
-  exit 77
-fi
-run=("${window_private_cache[@]}" "$editor" "$work/game.cfg")
+window_editor_ready "$work" "$editor" || exit 77
 
 # Screen size, scale.
 screens=(
@@ -57,17 +39,13 @@ for row in "${screens[@]}"; do
   read -r size scale <<<"$row"
   screen_width=${size%x*} screen_height=${size#*x}
   window_display "$size"
-  QT_QPA_PLATFORM=xcb QT_SCREEN_SCALE_FACTORS=$scale LC_ALL=C.UTF-8 "${run[@]}" \
-    >"$shots/editor-$size-$scale.log" 2>&1 &
-  editor_pid=$!
-  warning=$(window_wait warning)
-  window_key "$warning" Return
-  window=$(window_wait editor)
+  window_open_editor "$shots/editor-$size-$scale.log" QT_SCREEN_SCALE_FACTORS="$scale"
+  window=$window_editor
   # Time for the move and the window's first paint there, for the picture.
   sleep 1.5
   eval "$(xdotool getwindowgeometry --shell "$window")"
   window_shot "$shots/screen-$size-$scale.png"
-  stop_editor
+  window_close_editor
   window_display_stop
   # shellcheck disable=SC2153 # X, Y, WIDTH and HEIGHT come from xdotool
   told="$size at $scale: the window ${WIDTH}x$HEIGHT at $X,$Y"
