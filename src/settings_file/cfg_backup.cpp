@@ -114,7 +114,7 @@ QString CfgJournal::settleLeftOver()
     // Only a regular file can be a side file of ours; a link there is
     // removed itself, never followed.
     if (left.isSymLink())
-        return side_.remove() ? QString() : side_.errorString();
+        return removeSideFile();
     if (!left.isFile())
         return Say(FileTexts::SideFileNotAFile).arg(side_.fileName());
     if (!side_.open(QIODevice::ReadOnly))
@@ -125,7 +125,7 @@ QString CfgJournal::settleLeftOver()
     if (!reason.isEmpty())
         return reason;
     if (unused)
-        return side_.remove() ? QString() : side_.errorString();
+        return removeSideFile();
     // The file was changed after its copy was made, and the kill came
     // before the commit: finish it.
     if (const QString failed = renameOver(side_.fileName(), backupPath_); !failed.isEmpty())
