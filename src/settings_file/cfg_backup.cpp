@@ -127,11 +127,29 @@ QString CfgJournal::settleLeftOver()
     if (unused)
         return removeSideFile();
     // The file was changed after its copy was made, and the kill came
-    // before the commit: finish it.
+    // before the commit: finish it. A restore killed between writing the
+    // backup's bytes and cutting the file to their length left the file
+    // beginning with the backup and running on: the cut comes first.
+    if (const QString failed = cutToARestoredBackup(); !failed.isEmpty())
+        return failed;
     if (const QString failed = renameOver(side_.fileName(), backupPath_); !failed.isEmpty())
         return failed;
     disk_.flushFolder(folderOf(backupPath_)); // as good as the killed run's own commit
     return {};
+}
+
+QString CfgJournal::cutToARestoredBackup()
+{
+    QFile backup(backupPath_);
+    if (QFileInfo(backupPath_).isSymLink() || !backup.open(QIODevice::ReadOnly)
+        || backup.size() >= file_.size())
+        return {};
+    QString reason;
+    if (!fileBeginsWith(file_, backup, reason))
+        return reason;
+    if (!file_.resize(backup.size()))
+        return file_.errorString();
+    return disk_.flushToDevice(file_);
 }
 
 QString CfgJournal::copyFileAsItIs()

@@ -52,6 +52,7 @@ public:
 
 private:
     QString removeSideFile();
+    QString cutToARestoredBackup();
 
     QFileDevice &file_;
     DiskCalls &disk_;

@@ -136,16 +136,26 @@ struct Operation
 {
     const char *name;
     QStringList arguments; // the file's path follows
-    QByteArray (*changed)(); // the file once the operation is done
+    QByteArray older; // the backup before the operation
+    QByteArray (*changed)(const QByteArray &older); // the file once the operation is done
 };
 
 const QByteArray FileBefore = settingsWithMusic(60);
-// Longer than the file: a restore must also change its length.
-const QByteArray OlderBackup = settingsWithMusic(30, 80);
 
+// A restore changes the file's length too: longer, or cut shorter.
 const Operation Operations[] = {
-    { "set", { "--set", "music=9" }, [] { return settingsWithMusic(9); } },
-    { "restore", { "--restore" }, [] { return OlderBackup; } },
+    { "set",
+      { "--set", "music=9" },
+      settingsWithMusic(30, 80),
+      [](const QByteArray &) { return settingsWithMusic(9); } },
+    { "restoreLonger",
+      { "--restore" },
+      settingsWithMusic(30, 80),
+      [](const QByteArray &older) { return older; } },
+    { "restoreShorter",
+      { "--restore" },
+      settingsWithMusic(30, 60),
+      [](const QByteArray &older) { return older; } },
 };
 
 const char *const Calls[] = { "write", "fsync", "rename", "ftruncate" };
@@ -172,8 +182,9 @@ TEST(TransactionFaults, NoErrorAndNoKillLosesTheFileOrTheOlderBackup)
                     QTemporaryDir folder;
                     const QString path = folder.filePath(QStringLiteral("game.cfg"));
                     writeFile(path, FileBefore);
-                    writeFile(path + QStringLiteral(".bak"), OlderBackup);
-                    const QByteArray changed = operation.changed();
+                    const QByteArray &older = operation.older;
+                    writeFile(path + QStringLiteral(".bak"), older);
+                    const QByteArray changed = operation.changed(older);
 
                     const Ended run = runEditorWithFault(
                             injection, operation.arguments + QStringList { path });
@@ -187,19 +198,20 @@ TEST(TransactionFaults, NoErrorAndNoKillLosesTheFileOrTheOlderBackup)
                         kept << after.file << after.backup.value_or(QByteArray());
                         const bool committed = after.file == changed && after.backup == FileBefore;
                         EXPECT_TRUE(kept.contains(FileBefore));
-                        EXPECT_TRUE(committed || kept.contains(OlderBackup));
-                        EXPECT_TRUE(after.file == FileBefore || after.file == changed);
+                        EXPECT_TRUE(committed || kept.contains(older));
                         // The next save settles what the kill left: the
-                        // change committed, or never begun.
-                        ASSERT_EQ(runEditor({ "--set", "fx=80", "--no-backup", path }).status, 0);
+                        // change committed, or never begun. (It sets the FX
+                        // volume to what it holds.)
+                        ASSERT_EQ(runEditor({ "--set", "fx=55", "--no-backup", path }).status, 0);
                         const Folder settled = lookAt(folder.path());
                         EXPECT_TRUE(settled.sideFiles.isEmpty());
-                        EXPECT_EQ(settled.backup, after.file == changed ? FileBefore : OlderBackup);
+                        EXPECT_TRUE(settled.file == FileBefore || settled.file == changed);
+                        EXPECT_EQ(settled.backup, settled.file == changed ? FileBefore : older);
                     } else if (run.status != 0) {
                         ++failures;
                         EXPECT_EQ(run.status, 1) << run.err.toStdString();
                         EXPECT_EQ(after.file, FileBefore) << run.err.toStdString();
-                        EXPECT_EQ(after.backup, OlderBackup);
+                        EXPECT_EQ(after.backup, older);
                         EXPECT_TRUE(after.sideFiles.isEmpty());
                     } else {
                         EXPECT_EQ(after.file, changed);
