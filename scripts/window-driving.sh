@@ -134,12 +134,19 @@ window_private_cache() {
     sh -c 'mount --bind "$0" "$1" && shift && exec "$@"' "$folder" "$home/.cache")
 }
 
+# Writes the sample settings file as $1, with the music volume (byte 36) $2
+# if given, with the test tree's sample_settings_file (its command in
+# window_sample_command, an array), the one maker of that file.
+window_sample_file() {
+  "${window_sample_command[@]}" "$@"
+}
+
 # Lays the sample settings file down in the folder $1 and sets
 # window_editor_command to the words that run the editor $2 on it with a
 # ~/.cache of its own there; fails, saying so, where that cannot be had.
 window_editor_ready() {
   local folder=$1 editor=$2
-  "$(dirname "${BASH_SOURCE[0]}")/sample-settings-file" >"$folder/game.cfg"
+  window_sample_file "$folder/game.cfg"
   if ! window_private_cache "$folder/cache"; then
     echo "skipped: no mount namespace to give the editor a ~/.cache of its own" >&2
     return 1

@@ -13,9 +13,12 @@ wine_start() {
   # No offer to install Mono or Gecko: the editor needs neither.
   export WINEDLLOVERRIDES="mscoree=;mshtml="
   wine_shots=$dir/shots
+  player_shots=$wine_shots
   rm -rf "$wine_shots"
   mkdir -p "$wine_shots"
   window_look_command=(wine "$dir/tests/look_at_window.exe")
+  window_sample_command=(wine_sample_file "$dir/tests/sample_settings_file.exe")
+  wine_test_prefix=$WINEPREFIX
 
   # The Chinese locales, made into a folder of our own (LOCPATH) rather than
   # into the machine's locale archive.
@@ -141,6 +144,16 @@ wine_prefix_with_fonts() {
   for font in "$@"; do
     cp "$font" "$prefix/drive_c/windows/Fonts/"
   done
+}
+
+# Runs the test tree's sample_settings_file ($1) on a path of this machine
+# ($2) and the music volume after it, in the test prefix, so that a new
+# prefix is first set up by the program under test.
+wine_sample_file() {
+  local tool=$1 path
+  path=$(WINEPREFIX=$wine_test_prefix winepath -w "$2")
+  shift 2
+  WINEPREFIX=$wine_test_prefix wine "$tool" "$path" "$@"
 }
 
 # Starts the program in the background in folder $1 (the process id is $!).

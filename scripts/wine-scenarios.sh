@@ -1,19 +1,15 @@
-# The player's path under Wine, for scripts/test-windows (sourced, not
-# run): the steps from the start-up warning to the saved file, each finding
-# its windows by title and clicking where the layout table puts the controls
-# (scripts/window-driving.sh), in the prefixes of scripts/wine-prefix.sh.
+# The runs of the real program under Wine, for scripts/test-windows
+# (sourced, not run), in the prefixes of scripts/wine-prefix.sh: the
+# player's path of scripts/player-path.sh, the copy Windows keeps in the
+# VirtualStore, and the window alone with each set of fonts.
 # shellcheck source=wine-prefix.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
-
-# A screenshot named $1 (of window $2, or of the whole screen) among the
-# run's screenshots.
-wine_shot() {
-  window_shot "$wine_shots/$1.png" "${2:-root}"
-}
+# shellcheck source=player-path.sh
+source "$(dirname "${BASH_SOURCE[0]}")/player-path.sh"
 
 # Copies a message box's title and text with Ctrl+C, as Windows offers,
 # and checks that they hold each of the texts after the window id.
-wine_check_box_text() {
+wine_box_says() {
   local id=$1 copied expected
   shift
   xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
@@ -29,150 +25,43 @@ wine_check_box_text() {
   done
 }
 
-# The file's bytes, one decimal number each, in file order.
-wine_bytes() {
-  od -An -v -tu1 "$1" | tr -s ' \n' '\n' | sed '/^$/d'
-}
-
 # A game folder in the prefix, C:\game, with the program and the sample
-# settings file (scripts/sample-settings-file) with the music volume (byte
-# 36) at 60. Prints the folder.
+# settings file with the music volume (byte 36) at 60. Prints the folder.
 wine_game_folder() {
   local exe=$1 game=$WINEPREFIX/drive_c/game
   rm -rf "$game"
   mkdir -p "$game"
   cp "$exe" "$game/cfg-editor.exe"
-  "$cfg_root/scripts/sample-settings-file" 60 >"$game/game.cfg"
+  window_sample_file "$game/game.cfg" 60
   echo "$game"
 }
 
-# Types a value into a box of the window and presses Save (Command2).
-wine_save_value() {
-  local window=$1 box=$2 value=$3
-  window_click "$window" "$box"
-  xdotool key ctrl+a
-  xdotool type --delay 50 -- "$value"
-  window_click "$window" Command2
+# --- The player's path (scripts/player-path.sh) under Wine ------------------
+# The program in C:\game, started from its folder as from Explorer; the
+# settings file beside it, typed into the open dialog by its name.
+player_launch() {
+  wine_launch "$wine_game" 'C:\game\cfg-editor.exe'
 }
 
-# --- The player's path, step by step ----------------------------------------
-# Each step gets the game folder, the prefix of its screenshots' names and
-# the process id of the copy started first; it finds its windows by title.
-
-# The warning box, then the dialog, answered with the settings file.
-wine_step_open() {
-  local shot=$2 box dialog window
-  # In an empty prefix Wine first sets the prefix up.
-  box=$(window_wait warning 120) || return 1
-  wine_check_box_text "$box" "${window_titles[warning]}" "注意~此功能将改变游戏设置数据~请注意备份~" || return 1
-  wine_shot "$shot-warning" "$box"
-  xdotool key --window "$box" Return
-  dialog=$(window_wait dialog) || return 1
-  sleep 1
-  wine_shot "$shot-dialog" "$dialog"
-  xdotool windowfocus "$dialog"
-  xdotool type --delay 50 "game.cfg"
-  xdotool key Return
-  window=$(window_wait editor) || return 1
-  sleep 1
-  wine_shot "$shot-window" "$window"
+player_kill() {
+  kill -9 "$1"
+  wait "$1" 2>/dev/null || true
 }
 
-# A second copy: the warning, then "already running", then it ends.
-wine_step_second_copy() {
-  local game=$1 shot=$2 second box
-  wine_launch "$game" 'C:\game\cfg-editor.exe'
-  second=$!
-  box=$(window_wait warning) || return 1
-  xdotool key --window "$box" Return
-  box=$(window_wait already_running) || return 1
-  wine_check_box_text "$box" "${window_titles[already_running]}" "程序已经运行！" || return 1
-  wine_shot "$shot" "$box"
-  xdotool key --window "$box" Return
-  wait "$second" || { echo "the second copy ended with $?" >&2; return 1; }
+player_box_says() {
+  wine_box_says "$@"
 }
-
-# The music volume (Text9, byte 36) from 60 to 80: that byte alone changes.
-wine_step_save_80() {
-  local game=$1 shot=$2 window before after
-  before=$(wine_bytes "$game/game.cfg")
-  window=$(window_wait editor) || return 1
-  wine_save_value "$window" Text9 80
-  sleep 1
-  wine_shot "$shot" "$window"
-  after=$(wine_bytes "$game/game.cfg")
-  if [ "$after" != "$(echo "$before" | sed '37s/.*/80/')" ]; then
-    echo "after saving 80 the file holds:" $after >&2
-    return 1
-  fi
-}
-
-# -1 cannot be stored: the box says so and the file stays as it was.
-wine_step_refuse_minus_1() {
-  local game=$1 shot=$2 window box before
-  before=$(wine_bytes "$game/game.cfg")
-  window=$(window_wait editor) || return 1
-  wine_save_value "$window" Text9 -1
-  box=$(window_wait save_failed) || return 1
-  wine_check_box_text "$box" "${window_titles[save_failed]}" "“音乐大小”的值“-1”无法保存" "文件没有改动。" || return 1
-  wine_shot "$shot"
-  xdotool key --window "$box" Return
-  window_wait_gone save_failed || return 1
-  if [ "$(wine_bytes "$game/game.cfg")" != "$before" ]; then
-    echo "the refused -1 changed the file" >&2
-    return 1
-  fi
-}
-
-# What the player sees, in Chinese and then in English (which keeps its
-# English title from then on).
-wine_step_look_chinese() {
-  local window
-  window=$(window_wait editor) || return 1
-  window_look_at "$window" "$wine_shots/$2.png" chinese
-}
-
-wine_step_look_english() {
-  local window
-  window=$(window_wait editor) || window=$(window_wait editor_english) || return 1
-  window_look_at "$window" "$wine_shots/$2.png" english
-}
-
-# A copy that is killed leaves nothing that holds the next one back.
-wine_step_kill_and_restart() {
-  local game=$1 first=$3 next box dialog
-  kill -9 "$first"
-  wait "$first" 2>/dev/null || true
-  window_wait_gone editor_english || return 1
-  wine_launch "$game" 'C:\game\cfg-editor.exe'
-  next=$!
-  box=$(window_wait warning) || return 1
-  xdotool key --window "$box" Return
-  dialog=$(window_wait dialog) || return 1
-  xdotool key --window "$dialog" Escape
-  wait "$next" || { echo "the copy after the killed one ended with $?" >&2; return 1; }
-}
-
-# The whole path, in the player's order.
-wine_end_to_end_steps=(open second_copy save_80 refuse_minus_1 look_chinese look_english
-  kill_and_restart)
 
 # The player's path through the zip's program ($1) in one locale ($2).
 wine_end_to_end() {
-  local exe=$1 locale=$2 tag=${2//./-} game first step
-  game=$(wine_game_folder "$exe")
+  local exe=$1 locale=$2
+  wine_game=$(wine_game_folder "$exe")
+  player_file=$wine_game/game.cfg
+  player_file_as_typed=game.cfg
   echo "end to end ($locale)"
   wine_use_locale "$locale"
   unset QT_QPA_PLATFORM
-  wine_launch "$game" 'C:\game\cfg-editor.exe'
-  first=$!
-  for step in "${wine_end_to_end_steps[@]}"; do
-    if ! "wine_step_$step" "$game" "$tag-$step" "$first"; then
-      echo "end to end ($locale): the step '$step' failed" >&2
-      kill -9 "$first" 2>/dev/null || true
-      return 1
-    fi
-  done
+  player_walk "${2//./-}" || { echo "end to end ($locale): failed" >&2; return 1; }
   echo "end to end ($locale): passed"
 }
 
@@ -209,7 +98,7 @@ wine_virtual_store() {
   rm -rf "$installed" "$store"
   mkdir -p "$installed" "$store"
   cp "$game/game.cfg" "$installed/game.cfg"
-  "$cfg_root/scripts/sample-settings-file" 70 >"$store/game.cfg"
+  window_sample_file "$store/game.cfg" 70
   echo "the VirtualStore copy ($locale)"
   wine_with_file "$game" "$locale" 'C:\Program Files\Game\game.cfg' \
     wine_step_pick_the_copy "$installed" "$store" "virtual-store-${locale//./-}" || return 1
@@ -219,21 +108,21 @@ wine_virtual_store() {
 # The question names both files; Yes, then the music at 80 and Save.
 wine_step_pick_the_copy() {
   local installed=$1 store=$2 shot=$3 box window before
-  before=$(wine_bytes "$installed/game.cfg")
+  before=$(player_bytes "$installed/game.cfg")
   box=$(window_wait virtual_store) || return 1
-  wine_check_box_text "$box" 'C:\Program Files\Game\game.cfg' \
+  wine_box_says "$box" 'C:\Program Files\Game\game.cfg' \
     'VirtualStore\Program Files\Game\game.cfg' || return 1
-  wine_shot "$shot-question" "$box"
+  player_shot "$shot-question" "$box"
   window_key "$box" alt+y
   window=$(window_wait editor) || return 1
-  wine_save_value "$window" Text9 80
+  player_save_value "$window" Text9 80
   sleep 1
-  wine_shot "$shot-saved" "$window"
-  if [ "$(wine_bytes "$store/game.cfg" | sed -n 37p)" != 80 ]; then
-    echo "the copy holds $(wine_bytes "$store/game.cfg" | sed -n 37p) for the music, not 80" >&2
+  player_shot "$shot-saved" "$window"
+  if [ "$(player_bytes "$store/game.cfg" | sed -n 37p)" != 80 ]; then
+    echo "the copy holds $(player_bytes "$store/game.cfg" | sed -n 37p) for the music, not 80" >&2
     return 1
   fi
-  if [ "$(wine_bytes "$installed/game.cfg")" != "$before" ]; then
+  if [ "$(player_bytes "$installed/game.cfg")" != "$before" ]; then
     echo "the file under Program Files changed" >&2
     return 1
   fi
@@ -251,7 +140,7 @@ wine_looks() {
 
 wine_step_look_both() {
   local status=0
-  wine_step_look_chinese "$1" "$2-chinese" || status=1
-  wine_step_look_english "$1" "$2-english" || status=1
+  player_step_look_chinese "$2-chinese" || status=1
+  player_step_look_english "$2-english" || status=1
   return $status
 }

@@ -223,12 +223,6 @@ struct BoxCase
     QString english;
 };
 
-QByteArray withByte(QByteArray bytes, int offset, int value)
-{
-    bytes[offset] = char(value);
-    return bytes;
-}
-
 const BoxCase BoxCases[] = {
     { "ATooShortFile",
       [](Editor &editor, const TempFiles &files) {

@@ -119,12 +119,6 @@ struct RefusedFile
     bool namesThePath = false;
 };
 
-QByteArray withByte(QByteArray bytes, int offset, int value)
-{
-    bytes[offset] = char(value);
-    return bytes;
-}
-
 std::function<QString(const TempFiles &)> fileOf(const QByteArray &bytes)
 {
     return [bytes](const TempFiles &files) { return files.write("game.cfg", bytes); };

@@ -5,11 +5,12 @@
 # layout table. The screenshots stay in the folder given, as the run's
 # record.
 #
-#   window_looks.sh CFG-EDITOR LOOK-AT-WINDOW SHOTS-FOLDER
+#   window_looks.sh CFG-EDITOR LOOK-AT-WINDOW SAMPLE-SETTINGS-FILE SHOTS-FOLDER
 set -euo pipefail
 editor=$1
 window_look_command=("$2")
-shots=$3
+window_sample_command=("$3")
+shots=$4
 # shellcheck source=../../scripts/window-driving.sh
 source "$(dirname "$0")/../../scripts/window-driving.sh"
 

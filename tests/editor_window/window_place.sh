@@ -5,10 +5,11 @@
 # that its title and the banner show. The screenshots stay in the folder
 # given, as the run's record.
 #
-#   window_place.sh CFG-EDITOR SHOTS-FOLDER
+#   window_place.sh CFG-EDITOR SAMPLE-SETTINGS-FILE SHOTS-FOLDER
 set -euo pipefail
 editor=$1
-shots=$2
+window_sample_command=("$2")
+shots=$3
 # shellcheck source=../../scripts/window-driving.sh
 source "$(dirname "$0")/../../scripts/window-driving.sh"
 

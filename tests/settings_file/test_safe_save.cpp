@@ -24,12 +24,6 @@
 
 namespace {
 
-QByteArray withByte(QByteArray bytes, int offset, int value)
-{
-    bytes[offset] = char(value);
-    return bytes;
-}
-
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden);

@@ -34,18 +34,6 @@ QByteArray TempFiles::read(const QString &path)
     return file.readAll();
 }
 
-QByteArray patternedCfg(int length)
-{
-    QByteArray bytes(length, '\0');
-    for (int i = 0; i < length; ++i)
-        bytes[i] = char((i * 7 + 3) % 256);
-    for (int offset : { 24, 25, 26, 27, 48, 52, 56 }) {
-        if (offset < length)
-            bytes[offset] = char(offset % 3);
-    }
-    return bytes;
-}
-
 void touchLater(const QString &path, int seconds)
 {
     QFile file(path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/sample_settings.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -18,10 +20,6 @@ public:
 private:
     QTemporaryDir dir_;
 };
-
-// A file image of the given length whose byte i is (i * 7 + 3) mod 256, with
-// every switch byte set to a value the window accepts.
-QByteArray patternedCfg(int length);
 
 // Moves a file's modification time on, as a later write by another program
 // would: a test otherwise runs within one tick of the file system's clock.
