@@ -22,7 +22,8 @@ int main(int argc, char **argv)
         bool number = false;
         const int music = QByteArray(argv[2]).toInt(&number);
         if (!number || music < 0 || music > 255) {
-            std::fprintf(stderr, "sample_settings_file: the music volume '%s' is not a byte\n", argv[2]);
+            std::fprintf(stderr, "sample_settings_file: the music volume '%s' is not a byte\n",
+                         argv[2]);
             return 2;
         }
         bytes = withByte(bytes, MusicOffset, music);
