@@ -5,7 +5,8 @@
 // window's program is lib/cfg-editor-window, one folder down. A
 // FONTCONFIG_FILE the player set stays as it is.
 
-#include <climits>
+#include "portable_folders.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -13,24 +14,10 @@
 
 namespace {
 
-std::string folderOf(const std::string &path)
-{
-    return path.substr(0, path.rfind('/'));
-}
-
-std::string programFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
-    return folderOf(std::string(path, static_cast<std::size_t>(length)));
-}
-
 const bool bundledFontsInUse = [] {
     if (std::getenv("FONTCONFIG_FILE"))
         return false;
-    const std::string config = folderOf(programFolder()) + "/fonts/fonts.conf";
+    const std::string config = FolderOf(RunningProgramFolder()) + "/fonts/fonts.conf";
     if (::access(config.c_str(), R_OK) != 0)
         return false;
     return ::setenv("FONTCONFIG_FILE", config.c_str(), 1) == 0;

@@ -7,36 +7,22 @@
 // X client libraries.
 
 #include "command_line/command_line.h"
+#include "portable_folders.h"
 #include "windowing/native.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include <unistd.h>
 
-namespace {
-
-std::string programFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
-    const std::string program(path, static_cast<std::size_t>(length));
-    return program.substr(0, program.rfind('/'));
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     Native::GuardStandardStreams();
     if (const std::optional<int> status = RunCommandLine(argc, argv, Native::Disk()))
         return *status;
-    const std::string window = programFolder() + "/lib/cfg-editor-window";
+    const std::string window = RunningProgramFolder() + "/lib/cfg-editor-window";
     ::execv(window.c_str(), argv);
     std::fprintf(stderr, "cfg-editor: cannot start %s: %s\n", window.c_str(), std::strerror(errno));
     return 127;
