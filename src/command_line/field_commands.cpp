@@ -57,7 +57,7 @@ CfgFile openFile(const QString &path)
 {
     CfgFile file;
     if (const std::optional<CfgRefusal> refused = OpenCfgFile(file, path))
-        throw fileProblem(oneLine(CfgRefusalText(*refused, CurrentMessageLanguage())));
+        throw fileProblem(oneLine(CfgRefusalText(*refused).said()));
     return file;
 }
 
@@ -116,16 +116,16 @@ QString throwUnlessSaved(const CfgSaveOutcome &outcome, const Message &backupFai
         return outcome.warning.isEmpty() ? QString()
                                          : Say(FileTexts::FolderNotFlushed).arg(outcome.warning);
     case CfgSaveOutcome::BackupFailed:
-        throw fileProblem(Say(backupFailed).arg(outcome.backupPath, outcome.reason));
+        throw fileProblem(Say(backupFailed).arg(outcome.backupPath, outcome.reason.said()));
     case CfgSaveOutcome::NoUsableBackup:
-        throw fileProblem(outcome.reason);
+        throw fileProblem(outcome.reason.said());
     case CfgSaveOutcome::OverwriteDeclined:
     case CfgSaveOutcome::TooShortOnDisk:
     case CfgSaveOutcome::NotWritable:
     case CfgSaveOutcome::Failed:
         break;
     }
-    throw fileProblem(Say(CommandTexts::CannotWrite).arg(oneLine(outcome.reason)));
+    throw fileProblem(Say(CommandTexts::CannotWrite).arg(oneLine(outcome.reason.said())));
 }
 
 } // namespace
@@ -162,16 +162,16 @@ QString SetFields(const QString &path, const QStringList &arguments, bool backUp
             return given ? std::optional(given->value) : std::nullopt;
         });
     } catch (const FieldEncodeError &error) {
-        throw badArgument(
-                Say(CommandTexts::CannotStore)
-                        .arg(assignments[std::size_t(error.row())]->argument, error.detail()));
+        throw badArgument(Say(CommandTexts::CannotStore)
+                                  .arg(assignments[std::size_t(error.row())]->argument,
+                                       error.detail().said()));
     }
 
     // A script is no player to ask: the fields it names go into the file as
     // it is (another save may have written other fields since it was read),
     // and without a backup nothing is saved unless --no-backup says so.
     const CfgSaveQuestions answers { [] { return true; },
-                                     [](const QString &, const QString &) { return false; } };
+                                     [](const QString &, const Wording &) { return false; } };
     const CfgSaveOutcome outcome
             = SaveCfgFile(file, edits, backUp ? CfgBackup::First : CfgBackup::Skip, answers, disk);
     return throwUnlessSaved(outcome, CommandTexts::BackupFailed);

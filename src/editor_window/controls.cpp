@@ -93,7 +93,7 @@ void CheckBox::setValue(int value)
     static constexpr Qt::CheckState states[] = { Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked };
     if (value < 0 || value > 2) {
         throw CfgError(CfgErrorKind::InvalidPropertyValue,
-                       QString::fromUtf8(Texts::BadCheckValue).arg(value));
+                       Wording::same(QString::fromUtf8(Texts::BadCheckValue).arg(value)));
     }
     setCheckState(states[value]);
 }

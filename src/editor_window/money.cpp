@@ -43,8 +43,9 @@ QWidget &Money::control(const char *name, int index) const
 {
     QWidget *found = controls_.value(key(name, index));
     if (!found) {
-        throw CfgError(CfgErrorKind::MissingArrayElement,
-                       QString::fromUtf8(Texts::NoSuchControl).arg(key(name, index)));
+        throw CfgError(
+                CfgErrorKind::MissingArrayElement,
+                Wording::same(QString::fromUtf8(Texts::NoSuchControl).arg(key(name, index))));
     }
     return *found;
 }
@@ -56,8 +57,10 @@ Kind &as(QWidget &widget)
 {
     Kind *typed = qobject_cast<Kind *>(&widget);
     if (!typed) {
-        throw CfgError(CfgErrorKind::InvalidPropertyValue,
-                       QString::fromUtf8(Texts::WrongKindOfControl).arg(widget.objectName()));
+        throw CfgError(
+                CfgErrorKind::InvalidPropertyValue,
+                Wording::same(
+                        QString::fromUtf8(Texts::WrongKindOfControl).arg(widget.objectName())));
     }
     return *typed;
 }

@@ -28,7 +28,7 @@ class CheckBox;
 class DropDownButton;
 class OptionButton;
 class TextBox;
-struct BoxText;
+struct Wording;
 
 // The editor's one window: every control, the two timers, the open-file
 // dialog, the loaded settings file, and the event handlers.
@@ -161,7 +161,7 @@ private:
     // A message box: its prompt the Chinese text, whatever the language, and
     // once English is chosen the English text below it. No title gives the
     // application's.
-    MsgBoxAnswer tell(const BoxText &text, MsgBoxStyle style = MsgBoxStyle::OkOnly,
+    MsgBoxAnswer tell(const Wording &text, MsgBoxStyle style = MsgBoxStyle::OkOnly,
                       const char *title = nullptr);
     void fillResolutionMenu(QMenu &menu);
     // Shows the path line's menu at global, the keyboard's first item chosen
@@ -186,7 +186,7 @@ private:
     void tellNotSaved(const CfgSaveOutcome &outcome);
 
     // Why the loaded file's time limit cannot be shown; empty when it can.
-    std::optional<BoxText> timeLimitProblem() const;
+    std::optional<Wording> timeLimitProblem() const;
 
     // The field controls, read and written in field-map order.
     FieldValue readField(int row) const;

@@ -71,11 +71,28 @@ MessageLanguage Money::interfaceLanguage() const
     return ui_.english->Value() ? MessageLanguage::English : MessageLanguage::Chinese;
 }
 
-MsgBoxAnswer Money::tell(const BoxText &text, MsgBoxStyle style, const char *title)
+namespace {
+
+// The file layer's English reasons are worded to follow a colon, as the
+// command line prints them; in a box each begins a line of its own.
+QString withLinesCapitalised(QString text)
+{
+    bool lineStart = true;
+    for (QChar &character : text) {
+        if (lineStart && character.isLower())
+            character = character.toUpper();
+        lineStart = character == QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
+MsgBoxAnswer Money::tell(const Wording &text, MsgBoxStyle style, const char *title)
 {
     const bool english = interfaceLanguage() == MessageLanguage::English;
     return platform_.MsgBox(text.chinese, style, title ? QString::fromUtf8(title) : QString(),
-                            english ? text.english : QString());
+                            english ? withLinesCapitalised(text.english) : QString());
 }
 
 void Money::showChinese()

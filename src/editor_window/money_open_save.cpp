@@ -63,9 +63,7 @@ bool Money::acceptCfgFile(const QString &chosen)
 {
     const std::optional<CfgRefusal> refused = OpenCfgFile(loaded_, chosen);
     if (refused) {
-        tell({ CfgRefusalText(*refused, MessageLanguage::Chinese),
-               CfgRefusalText(*refused, MessageLanguage::English) },
-             MsgBoxStyle::OkOnly, Texts::RefusedTitle);
+        tell(CfgRefusalText(*refused), MsgBoxStyle::OkOnly, Texts::RefusedTitle);
     }
     return !refused;
 }
@@ -89,8 +87,8 @@ void Money::save()
         const CfgField &field = CfgFields[std::size_t(error.row())];
         // In English the field goes by its English name, as scripts know it.
         tell(Said(Texts::CannotStore,
-                  { QString::fromUtf8(field.meaning), error.shownValue(), error.detail() },
-                  { QString::fromUtf8(field.name), error.shownValue(), error.detail() }),
+                  { QString::fromUtf8(field.meaning), error.shownValue(), error.detail().chinese },
+                  { QString::fromUtf8(field.name), error.shownValue(), error.detail().english }),
              MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
         return;
     }
@@ -120,8 +118,9 @@ CfgSaveQuestions Money::saveQuestions()
                         Texts::ChangedOnDiskTitle)
                     == MsgBoxAnswer::Yes;
         },
-        [this](const QString &backupPath, const QString &reason) {
-            return tell(Said(Texts::BackupFailed, { backupPath, reason }),
+        [this](const QString &backupPath, const Wording &reason) {
+            return tell(Said(Texts::BackupFailed, { backupPath, reason.chinese },
+                             { backupPath, reason.english }),
                         MsgBoxStyle::YesNoWarning, Texts::BackupFailedTitle)
                     == MsgBoxAnswer::Yes;
         },
@@ -163,7 +162,7 @@ void Money::tellNotSaved(const CfgSaveOutcome &outcome)
         // do something about.
         if (const std::optional<QString> root
             = ProtectedRootOf(CfgPath(), platform_.AdminOnlyFolders())) {
-            tell(Said(Texts::NotSaved, { outcome.reason })
+            tell(SaidAbout(Texts::NotSaved, outcome.reason)
                          + Said(Texts::ProtectedFolderHint, { *root }),
                  MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
             return;
@@ -176,7 +175,7 @@ void Money::tellNotSaved(const CfgSaveOutcome &outcome)
     case CfgSaveOutcome::Saved:
         return;
     }
-    tell(Said(Texts::NotSaved, { outcome.reason }), MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
+    tell(SaidAbout(Texts::NotSaved, outcome.reason), MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
 }
 
 namespace {

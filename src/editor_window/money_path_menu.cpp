@@ -100,7 +100,7 @@ void Money::restoreBackup()
             = RestoreCfgBackup(loaded_, platform_.Disk(), [this] { waitForAnotherSave(); });
     endWaitForAnotherSave();
     if (outcome.kind != CfgSaveOutcome::Saved) {
-        tell(Said(Texts::NotRestored, { outcome.reason }), MsgBoxStyle::OkOnly,
+        tell(SaidAbout(Texts::NotRestored, outcome.reason), MsgBoxStyle::OkOnly,
              Texts::RestoreTitle);
         return;
     }

@@ -8,7 +8,7 @@
 // The handler of the hidden time-limit switch Check1, and what it reads of
 // the loaded file.
 
-std::optional<BoxText> Money::timeLimitProblem() const
+std::optional<Wording> Money::timeLimitProblem() const
 {
     const QString length = QString::number(CfgData().length());
     if (CfgData().length() <= TimeLimitMinutesOffset)
@@ -32,7 +32,7 @@ void Money::showTimeLimit()
     if (check1.Value() != 0) {
         // Everything is read before anything changes, so a file that lacks
         // the bytes leaves the group as it was.
-        if (const std::optional<BoxText> problem = timeLimitProblem()) {
+        if (const std::optional<Wording> problem = timeLimitProblem()) {
             tell(SaidAbout(Texts::NoTimeLimit, *problem), MsgBoxStyle::OkOnly,
                  Texts::TimeLimitTitle);
             check1.setValue(0);

@@ -131,13 +131,8 @@ inline constexpr Message FolderNotShown { "没有文件管理器能打开这个�
 
 } // namespace Texts
 
-// A message box's text in both languages, its values filled in. The box
-// shows the Chinese text; once English is chosen, the English below it.
-struct BoxText
-{
-    QString chinese;
-    QString english;
-};
+// A message box's text is a Wording, its values filled in: the box shows the
+// Chinese text, and once English is chosen the English below it.
 
 // The message with %1, %2... standing for the values, each put in once as it
 // is (a value that holds a % sign is not filled in again).
@@ -159,24 +154,24 @@ inline QString Filled(const QString &text, const QStringList &values)
 }
 
 // The message with values of their own in each language.
-inline BoxText Said(const Message &message, const QStringList &chinese, const QStringList &english)
+inline Wording Said(const Message &message, const QStringList &chinese, const QStringList &english)
 {
     return { Filled(message.in(MessageLanguage::Chinese), chinese),
              Filled(message.in(MessageLanguage::English), english) };
 }
 
-inline BoxText Said(const Message &message, const QStringList &values = {})
+inline Wording Said(const Message &message, const QStringList &values = {})
 {
     return Said(message, values, values);
 }
 
 // The message with %1 standing for another message.
-inline BoxText SaidAbout(const Message &message, const BoxText &detail)
+inline Wording SaidAbout(const Message &message, const Wording &detail)
 {
     return Said(message, { detail.chinese }, { detail.english });
 }
 
-inline BoxText operator+(const BoxText &first, const BoxText &second)
+inline Wording operator+(const Wording &first, const Wording &second)
 {
     return { first.chinese + second.chinese, first.english + second.english };
 }

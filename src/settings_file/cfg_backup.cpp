@@ -106,7 +106,7 @@ QString CfgJournal::removeSideFile()
     return side_.remove() ? QString() : side_.errorString();
 }
 
-QString CfgJournal::settleLeftOver()
+Wording CfgJournal::settleLeftOver()
 {
     const QFileInfo left(side_.fileName());
     if (!left.exists() && !left.isSymLink())
@@ -114,26 +114,26 @@ QString CfgJournal::settleLeftOver()
     // Only a regular file can be a side file of ours; a link there is
     // removed itself, never followed.
     if (left.isSymLink())
-        return removeSideFile();
+        return Wording::same(removeSideFile());
     if (!left.isFile())
-        return Say(FileTexts::SideFileNotAFile).arg(side_.fileName());
+        return Wording(FileTexts::SideFileNotAFile).arg(side_.fileName());
     if (!side_.open(QIODevice::ReadOnly))
-        return side_.errorString();
+        return Wording::same(side_.errorString());
     QString reason;
     const bool unused = fileBeginsWith(file_, side_, reason);
     side_.close();
     if (!reason.isEmpty())
-        return reason;
+        return Wording::same(reason);
     if (unused)
-        return removeSideFile();
+        return Wording::same(removeSideFile());
     // The file was changed after its copy was made, and the kill came
     // before the commit: finish it. A restore killed between writing the
     // backup's bytes and cutting the file to their length left the file
     // beginning with the backup and running on: the cut comes first.
     if (const QString failed = cutToARestoredBackup(); !failed.isEmpty())
-        return failed;
+        return Wording::same(failed);
     if (const QString failed = renameOver(side_.fileName(), backupPath_); !failed.isEmpty())
-        return failed;
+        return Wording::same(failed);
     disk_.flushFolder(folderOf(backupPath_)); // as good as the killed run's own commit
     return {};
 }
@@ -152,18 +152,18 @@ QString CfgJournal::cutToARestoredBackup()
     return disk_.flushToDevice(file_);
 }
 
-QString CfgJournal::copyFileAsItIs()
+Wording CfgJournal::copyFileAsItIs()
 {
     const QFileInfo standing(backupPath_);
     if (standing.isDir() && !standing.isSymLink())
-        return Say(FileTexts::BackupFolder);
+        return Wording(FileTexts::BackupFolder);
     // For the user alone until it has the file's own permissions.
     if (!side_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
                     QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return side_.errorString();
+        return Wording::same(side_.errorString());
     const auto failed = [this](const QString &reason) {
         removeSideFile();
-        return reason;
+        return Wording::same(reason);
     };
     if (const QString reason = copyBytes(file_, side_); !reason.isEmpty())
         return failed(reason);
@@ -182,10 +182,10 @@ QString CfgJournal::copyFileAsItIs()
     return {};
 }
 
-QString CfgJournal::commit()
+Wording CfgJournal::commit()
 {
     if (const QString reason = renameOver(side_.fileName(), backupPath_); !reason.isEmpty())
-        return reason;
+        return Wording::same(reason);
     committed_ = true;
     folderNotFlushed_ = disk_.flushFolder(folderOf(backupPath_));
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings_file/cfg_texts.h"
 #include "settings_file/disk_calls.h"
 
 #include <QFile>
@@ -28,18 +29,18 @@ public:
 
     // Finishes what a killed save or restore of this file left, before this
     // one begins. Empty once done, otherwise why not.
-    QString settleLeftOver();
+    Wording settleLeftOver();
 
     // Step 1: copies the file's bytes as they are now to the side file,
     // flushed, with the file's mode and owner. Empty once done, otherwise
     // why not; the older backup is untouched either way.
-    QString copyFileAsItIs();
+    Wording copyFileAsItIs();
     bool copied() const { return copied_; }
 
     // Step 3, once the new bytes are in the file and flushed: the side file
     // becomes the backup. Empty once done, otherwise why not (the backup
     // is then as it was, and the caller puts the file's bytes back).
-    QString commit();
+    Wording commit();
     // Set when the commit is done but the folder could not be flushed: the
     // new backup may not outlive a power cut.
     QString folderNotFlushed() const { return folderNotFlushed_; }

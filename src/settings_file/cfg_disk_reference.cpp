@@ -16,7 +16,7 @@ constexpr qint64 CompareChunk = qint64(1) << 20;
 
 CfgError readError(const QString &path, const QString &reason)
 {
-    return CfgError(CfgErrorKind::FileError, Say(FileTexts::CannotCompare).arg(path, reason));
+    return CfgError(CfgErrorKind::FileError, Wording(FileTexts::CannotCompare).arg(path, reason));
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 
 #include "settings_file/cfg_texts.h"
 
-CfgError::CfgError(CfgErrorKind kind, const QString &detail)
-    : std::runtime_error(QStringLiteral("%1: %2").arg(CfgErrorName(kind), detail).toStdString()),
+CfgError::CfgError(CfgErrorKind kind, const Wording &detail)
+    : std::runtime_error(
+            QStringLiteral("%1: %2").arg(CfgErrorName(kind), detail.said()).toStdString()),
       kind_(kind), detail_(detail)
 { }
 
@@ -48,7 +49,7 @@ QString CfgError::title() const
 
 QString CfgError::description() const
 {
-    return detail_.isEmpty() ? title() : title() + QLatin1Char('\n') + detail_;
+    return detail_.isEmpty() ? title() : title() + QLatin1Char('\n') + detail_.said();
 }
 
 QString ErrorDescription(const std::exception &error)

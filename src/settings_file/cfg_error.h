@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings_file/cfg_texts.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -18,19 +20,20 @@ enum class CfgErrorKind {
 class CfgError : public std::runtime_error
 {
 public:
-    CfgError(CfgErrorKind kind, const QString &detail);
+    CfgError(CfgErrorKind kind, const Wording &detail);
 
     CfgErrorKind kind() const { return kind_; }
     // The error's standing name and number, e.g. "运行时错误 '6'：溢出".
     QString title() const;
-    // What went wrong in this instance, in the player's words.
-    QString detail() const { return detail_; }
+    // What went wrong in this instance, in the player's words, in both
+    // languages.
+    const Wording &detail() const { return detail_; }
     // title() and detail() together, as an error box shows them.
     QString description() const;
 
 private:
     CfgErrorKind kind_;
-    QString detail_;
+    Wording detail_;
 };
 
 // The standing number and name of each kind, as the error box shows them.

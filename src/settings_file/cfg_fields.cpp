@@ -19,7 +19,7 @@ constexpr qint64 LongMax = std::numeric_limits<qint32>::max();
 qint32 checkedLong(qint64 value)
 {
     if (value < LongMin || value > LongMax) {
-        throw CfgError(CfgErrorKind::Overflow, Say(CodecTexts::OutOfRange).arg(value));
+        throw CfgError(CfgErrorKind::Overflow, Wording(CodecTexts::OutOfRange).arg(value));
     }
     return qint32(value);
 }
@@ -28,7 +28,7 @@ qint32 checkedLong(qint64 value)
 quint8 remainderToByte(qint32 remainder, qint32 value)
 {
     if (remainder < 0 || remainder > 255) {
-        throw CfgError(CfgErrorKind::Overflow, Say(CodecTexts::NegativeByte).arg(value));
+        throw CfgError(CfgErrorKind::Overflow, Wording(CodecTexts::NegativeByte).arg(value));
     }
     return quint8(remainder);
 }
@@ -222,14 +222,15 @@ std::optional<double> ParseWholeNumber(QStringView text)
 qint32 RoundToLong(double number)
 {
     if (std::isnan(number)) {
-        throw CfgError(CfgErrorKind::Overflow, Say(CodecTexts::NotANumber));
+        throw CfgError(CfgErrorKind::Overflow, Wording(CodecTexts::NotANumber));
     }
     double rounded = std::floor(number);
     const double fraction = number - rounded;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))
         rounded += 1.0;
     if (rounded < double(LongMin) || rounded > double(LongMax)) {
-        throw CfgError(CfgErrorKind::Overflow, Say(CodecTexts::OutOfRange).arg(number, 0, 'g', 17));
+        throw CfgError(CfgErrorKind::Overflow,
+                       Wording(CodecTexts::OutOfRange).arg(number, 0, 'g', 17));
     }
     return qint32(rounded);
 }

@@ -48,17 +48,17 @@ std::variant<CfgImage, CfgRefusal> readShowable(const QString &path)
 
 } // namespace
 
-QString CfgRefusalText(const CfgRefusal &refusal, MessageLanguage language)
+Wording CfgRefusalText(const CfgRefusal &refusal)
 {
     switch (refusal.kind) {
     case CfgRefusal::CannotRead:
-        return FileTexts::RefusedCannotRead.in(language).arg(refusal.detail);
+        return Wording(FileTexts::RefusedCannotRead).arg(refusal.detail);
     case CfgRefusal::TooShort:
-        return FileTexts::RefusedTooShort.in(language);
+        return FileTexts::RefusedTooShort;
     case CfgRefusal::BadSwitchByte:
         break;
     }
-    return FileTexts::RefusedBadSwitchByte.in(language).arg(refusal.offset).arg(refusal.value);
+    return Wording(FileTexts::RefusedBadSwitchByte).arg(refusal.offset).arg(refusal.value);
 }
 
 std::optional<CfgRefusal> OpenCfgFile(CfgFile &file, const QString &chosen)
@@ -92,12 +92,13 @@ QByteArray readHead(QFileDevice &file, const QString &path)
 {
     QByteArray head(CfgFieldsEnd(), Qt::Uninitialized);
     if (!file.seek(0))
-        throw CfgFileError(path, Say(FileTexts::ReadFailed).arg(file.errorString()));
+        throw CfgFileError(path, Wording(FileTexts::ReadFailed).arg(file.errorString()));
     const qint64 read = file.read(head.data(), head.size());
     if (read < 0 || file.error() != QFileDevice::NoError)
-        throw CfgFileError(path, Say(FileTexts::ReadFailed).arg(file.errorString()));
+        throw CfgFileError(path, Wording(FileTexts::ReadFailed).arg(file.errorString()));
     if (read != head.size()) // another program cut it short just now
-        throw CfgFileError(path, Say(FileTexts::ShrankDuringSave).arg(read).arg(CfgFieldsEnd()));
+        throw CfgFileError(path,
+                           Wording(FileTexts::ShrankDuringSave).arg(read).arg(CfgFieldsEnd()));
     return head;
 }
 
@@ -110,9 +111,9 @@ void writeInPlace(QFileDevice &file, const QString &path, qint64 at, const QByte
     if (length < 0 || file.size() == length)
         return;
     if (!file.resize(length))
-        throw CfgFileError(path, Say(FileTexts::CannotCut).arg(length).arg(file.errorString()));
+        throw CfgFileError(path, Wording(FileTexts::CannotCut).arg(length).arg(file.errorString()));
     if (const QString reason = disk.flushToDevice(file); !reason.isEmpty())
-        throw CfgFileError(path, Say(FileTexts::NotFlushed).arg(reason));
+        throw CfgFileError(path, Wording(FileTexts::NotFlushed).arg(reason));
 }
 
 // After a change that failed: the bytes as they were go back, as far as the
@@ -142,9 +143,9 @@ void changeInPlace(QFileDevice &file, const QString &path, qint64 at, const QByt
         writeInPlace(file, path, at, bytes, length, disk);
         if (!journal.copied())
             return;
-        if (const QString reason = journal.commit(); !reason.isEmpty()) {
+        if (const Wording reason = journal.commit(); !reason.isEmpty()) {
             throw CfgFileError(
-                    path, Say(FileTexts::BackupNotCommitted).arg(journal.backupPath(), reason));
+                    path, Wording(FileTexts::BackupNotCommitted).arg(journal.backupPath(), reason));
         }
     } catch (const CfgError &) {
         if (!putBack(file, at, before, lengthBefore, disk))
@@ -156,9 +157,9 @@ void changeInPlace(QFileDevice &file, const QString &path, qint64 at, const QByt
 // Before a save or a restore begins: what a killed one left is settled.
 void settleLeftOver(CfgJournal &journal, const QString &path)
 {
-    if (const QString reason = journal.settleLeftOver(); !reason.isEmpty()) {
+    if (const Wording reason = journal.settleLeftOver(); !reason.isEmpty()) {
         throw CfgFileError(path,
-                           Say(FileTexts::LeftOverNotSettled)
+                           Wording(FileTexts::LeftOverNotSettled)
                                    .arg(CfgSidePath(path), journal.backupPath(), reason));
     }
 }
@@ -180,7 +181,7 @@ void writeAnew(QFile &file, const CfgFile &cfg, const CfgFieldEdits &edits, Disk
         if (!file.remove()) {
             throw CfgError(
                     CfgErrorKind::FileError,
-                    Say(FileTexts::CreatedNotRemoved).arg(error.detail(), file.errorString()));
+                    Wording(FileTexts::CreatedNotRemoved).arg(error.detail(), file.errorString()));
         }
         throw;
     }
@@ -188,10 +189,9 @@ void writeAnew(QFile &file, const CfgFile &cfg, const CfgFieldEdits &edits, Disk
 
 CfgSaveOutcome tooShortOnDisk(const QString &path, qint64 length)
 {
-    return {
-        CfgSaveOutcome::TooShortOnDisk,
-        CfgFileError(path, Say(FileTexts::TooShortOnDisk).arg(length).arg(CfgFieldsEnd())).detail()
-    };
+    return { CfgSaveOutcome::TooShortOnDisk,
+             CfgFileError(path, Wording(FileTexts::TooShortOnDisk).arg(length).arg(CfgFieldsEnd()))
+                     .detail() };
 }
 
 CfgSaveOutcome saved(const CfgJournal &journal)
@@ -232,7 +232,7 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
         return { CfgSaveOutcome::OverwriteDeclined };
 
     if (backup == CfgBackup::First) {
-        const QString reason = journal.copyFileAsItIs();
+        const Wording reason = journal.copyFileAsItIs();
         if (!reason.isEmpty() && !ask.saveWithoutBackup(journal.backupPath(), reason))
             return { CfgSaveOutcome::BackupFailed, reason, journal.backupPath(), false };
     }
@@ -263,7 +263,7 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
     return saved(journal);
 }
 
-CfgSaveOutcome noUsableBackup(const QString &reason)
+CfgSaveOutcome noUsableBackup(const Wording &reason)
 {
     return { CfgSaveOutcome::NoUsableBackup, reason };
 }
@@ -274,14 +274,13 @@ std::variant<CfgImage, CfgSaveOutcome> usableBackup(const QString &backupPath)
 {
     const QFileInfo backup(backupPath);
     if (!backup.exists() && !backup.isSymLink())
-        return noUsableBackup(Say(FileTexts::NoBackupToRestore).arg(backupPath));
+        return noUsableBackup(Wording(FileTexts::NoBackupToRestore).arg(backupPath));
     if (backup.isSymLink() || !backup.isFile())
-        return noUsableBackup(Say(FileTexts::BackupNotRegular).arg(backupPath));
+        return noUsableBackup(Wording(FileTexts::BackupNotRegular).arg(backupPath));
     std::variant<CfgImage, CfgRefusal> read = readShowable(backupPath);
     if (const auto *refused = std::get_if<CfgRefusal>(&read)) {
         return noUsableBackup(
-                Say(FileTexts::BackupNotUsable)
-                        .arg(backupPath, CfgRefusalText(*refused, CurrentMessageLanguage())));
+                Wording(FileTexts::BackupNotUsable).arg(backupPath, CfgRefusalText(*refused)));
     }
     return std::get<CfgImage>(std::move(read));
 }
@@ -313,7 +312,7 @@ CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk, const std::function<void()
     QByteArray before;
     if (!held.created()) {
         before = ReadOpenCfgFile(file, path).bytes();
-        if (const QString reason = journal.copyFileAsItIs(); !reason.isEmpty())
+        if (const Wording reason = journal.copyFileAsItIs(); !reason.isEmpty())
             return { CfgSaveOutcome::BackupFailed, reason, backupPath, false };
     }
     try {

@@ -40,13 +40,13 @@ struct CfgRefusal
         BadSwitchByte, // offset is the switch byte's, value what it holds
     };
     Kind kind;
-    QString detail = {};
+    Wording detail = {};
     qint32 offset = -1;
     int value = 0;
 };
 
 // What a refusal says to the player.
-QString CfgRefusalText(const CfgRefusal &refusal, MessageLanguage language);
+Wording CfgRefusalText(const CfgRefusal &refusal);
 
 // Reads the chosen file whole. Only when every field can be shown does it
 // replace file, whose path is then CfgFullPath(chosen); otherwise file keeps
@@ -60,7 +60,7 @@ struct CfgSaveQuestions
     // fields into the file as it is now, keeping its other bytes?
     std::function<bool()> overwriteChangedFile;
     // The backup at backupPath cannot be written: save without one?
-    std::function<bool(const QString &backupPath, const QString &reason)> saveWithoutBackup;
+    std::function<bool(const QString &backupPath, const Wording &reason)> saveWithoutBackup;
     // Called again and again while another save holds the file's lock.
     std::function<void()> whileWaiting = {};
 };
@@ -82,7 +82,7 @@ struct CfgSaveOutcome
         Failed, // any other file error
     };
     Kind kind;
-    QString reason = {}; // why, but for Saved and OverwriteDeclined
+    Wording reason = {}; // why, but for Saved and OverwriteDeclined
     QString backupPath = {}; // for BackupFailed, and for a backup written
     // The backup step is behind this save: a copy was written, there was no
     // file to copy, or the answer was to save without one.

@@ -9,9 +9,10 @@
 #include <new>
 #include <utility>
 
-CfgError CfgFileError(const QString &path, const QString &reason)
+CfgError CfgFileError(const QString &path, const Wording &reason)
 {
-    return CfgError(CfgErrorKind::FileError, QStringLiteral("%1\n%2").arg(path, reason));
+    return CfgError(CfgErrorKind::FileError,
+                    Wording::same(QStringLiteral("%1\n%2")).arg(path, reason));
 }
 
 CfgImage::CfgImage(QByteArray bytes) : bytes_(std::move(bytes)) { }
@@ -20,7 +21,7 @@ void CfgImage::checkIndex(qint32 index) const
 {
     if (index < 0 || index >= length()) {
         throw CfgError(CfgErrorKind::SubscriptOutOfRange,
-                       Say(FileTexts::NoByte).arg(length()).arg(index));
+                       Wording(FileTexts::NoByte).arg(length()).arg(index));
     }
 }
 
@@ -38,11 +39,11 @@ void CfgImage::setByte(qint32 index, quint8 value)
 
 namespace {
 
-QString tooLargeReason(qint64 size)
+Wording tooLargeReason(qint64 size)
 {
     if (size < 0)
-        return Say(FileTexts::TooLarge);
-    return Say(FileTexts::TooLargeSized).arg(size);
+        return Wording(FileTexts::TooLarge);
+    return Wording(FileTexts::TooLargeSized).arg(size);
 }
 
 // Why there is no file at path: nothing there, a link to something gone, or
@@ -70,10 +71,10 @@ void checkIsRegularFile(const QString &path)
     if (info.isFile())
         return;
     if (!info.exists())
-        throw CfgFileError(path, Say(leadsNowhere(path)));
+        throw CfgFileError(path, leadsNowhere(path));
     if (info.isDir())
-        throw CfgFileError(path, Say(FileTexts::Folder));
-    throw CfgFileError(path, Say(FileTexts::NotRegular));
+        throw CfgFileError(path, Wording(FileTexts::Folder));
+    throw CfgFileError(path, Wording(FileTexts::NotRegular));
 }
 
 // Reads the open file whole from its first byte; size is its length once it
@@ -84,14 +85,14 @@ CfgImage readWhole(QFileDevice &file, const QString &path, qint64 &size)
     if (size > std::numeric_limits<qint32>::max())
         throw CfgFileError(path, tooLargeReason(size));
     if (!file.seek(0))
-        throw CfgFileError(path, Say(FileTexts::ReadFailed).arg(file.errorString()));
+        throw CfgFileError(path, Wording(FileTexts::ReadFailed).arg(file.errorString()));
 
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     qint64 got = 0;
     while (got < size) {
         const qint64 n = file.read(bytes.data() + got, size - got);
         if (n < 0)
-            throw CfgFileError(path, Say(FileTexts::ReadFailed).arg(file.errorString()));
+            throw CfgFileError(path, Wording(FileTexts::ReadFailed).arg(file.errorString()));
         if (n == 0)
             break; // the file shrank while it was read: keep what it holds now
         got += n;
@@ -121,11 +122,11 @@ CfgImage ReadCfgFile(const QString &path)
         checkIsRegularFile(path);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw CfgFileError(path, Say(FileTexts::CannotOpen).arg(file.errorString()));
+            throw CfgFileError(path, Wording(FileTexts::CannotOpen).arg(file.errorString()));
         // Looked at again on what was opened, in case the path was changed
         // between the look and the open.
         if (file.isSequential())
-            throw CfgFileError(path, Say(FileTexts::NotRegular));
+            throw CfgFileError(path, Wording(FileTexts::NotRegular));
         return readWhole(file, path, size);
     });
 }
@@ -152,7 +153,7 @@ void WriteCfgBytes(QIODevice &device, const QByteArray &bytes)
         const qint64 n = device.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) {
             throw CfgError(CfgErrorKind::FileError,
-                           Say(FileTexts::WroteOnly)
+                           Wording(FileTexts::WroteOnly)
                                    .arg(written)
                                    .arg(bytes.size())
                                    .arg(device.errorString()));
@@ -166,7 +167,8 @@ void StoreCfgFile(QFileDevice &file, const QString &path, qint64 at, const QByte
 {
     if (!file.seek(at))
         throw CfgFileError(
-                path, Say(FileTexts::WroteOnly).arg(0).arg(bytes.size()).arg(file.errorString()));
+                path,
+                Wording(FileTexts::WroteOnly).arg(0).arg(bytes.size()).arg(file.errorString()));
     try {
         WriteCfgBytes(file, bytes);
     } catch (const CfgError &error) {
@@ -174,5 +176,5 @@ void StoreCfgFile(QFileDevice &file, const QString &path, qint64 at, const QByte
     }
     const QString notFlushed = disk.flushToDevice(file);
     if (!notFlushed.isEmpty())
-        throw CfgFileError(path, Say(FileTexts::NotFlushed).arg(notFlushed));
+        throw CfgFileError(path, Wording(FileTexts::NotFlushed).arg(notFlushed));
 }

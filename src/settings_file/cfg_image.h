@@ -62,4 +62,4 @@ void WriteCfgBytes(QIODevice &device, const QByteArray &bytes);
 CfgImage ReadOpenCfgFile(QFileDevice &file, const QString &path);
 
 // The file error that names path and says why.
-CfgError CfgFileError(const QString &path, const QString &reason);
+CfgError CfgFileError(const QString &path, const Wording &reason);

@@ -13,10 +13,10 @@ CfgLockedFile::CfgLockedFile(const QString &path, DiskCalls &disk,
 {
     open();
     if (file_.isSequential())
-        throw CfgFileError(path_, Say(FileTexts::NotRegular));
+        throw CfgFileError(path_, Wording(FileTexts::NotRegular));
     lock(whileWaiting);
     if (disk_.isSameFile(file_, CfgBackupPath(path_)))
-        throw CfgFileError(path_, Say(FileTexts::FileIsItsBackup).arg(CfgBackupPath(path_)));
+        throw CfgFileError(path_, Wording(FileTexts::FileIsItsBackup).arg(CfgBackupPath(path_)));
 }
 
 CfgLockedFile::~CfgLockedFile()
@@ -46,9 +46,9 @@ void CfgLockedFile::open()
     }
     const QFileInfo info(path_);
     if (info.isDir())
-        throw CfgFileError(path_, Say(FileTexts::Folder));
-    const CfgError error
-            = CfgFileError(path_, Say(FileTexts::CannotOpenForWriting).arg(file_.errorString()));
+        throw CfgFileError(path_, Wording(FileTexts::Folder));
+    const CfgError error = CfgFileError(
+            path_, Wording(FileTexts::CannotOpenForWriting).arg(file_.errorString()));
     if (info.exists())
         throw CfgNotWritableError(error.detail());
     throw error;
@@ -70,7 +70,7 @@ void CfgLockedFile::lock(const std::function<void()> &whileWaiting)
             break;
         }
         if (std::chrono::steady_clock::now() >= deadline)
-            throw CfgFileError(path_, Say(FileTexts::Locked).arg(SaveLockWait.count()));
+            throw CfgFileError(path_, Wording(FileTexts::Locked).arg(SaveLockWait.count()));
         if (whileWaiting)
             whileWaiting();
         QThread::msleep(10);
@@ -90,6 +90,6 @@ CfgFileStamp CfgLockedFile::finish()
     release();
     file_.close();
     if (file_.error() != QFileDevice::NoError)
-        throw CfgFileError(path_, Say(FileTexts::CloseFailed).arg(file_.errorString()));
+        throw CfgFileError(path_, Wording(FileTexts::CloseFailed).arg(file_.errorString()));
     return written;
 }

@@ -18,7 +18,7 @@ inline constexpr std::chrono::seconds SaveLockWait { 5 };
 class CfgNotWritableError : public CfgError
 {
 public:
-    explicit CfgNotWritableError(const QString &detail) : CfgError(CfgErrorKind::FileError, detail)
+    explicit CfgNotWritableError(const Wording &detail) : CfgError(CfgErrorKind::FileError, detail)
     { }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 // The language the program's messages are told in. The window speaks
 // Chinese, as its boxes always have; the command line speaks the system's
 // language when that is Chinese, and English otherwise. One process is one
@@ -31,6 +33,56 @@ struct Message
 
 // The message in the current language.
 QString Say(const Message &message);
+
+// A text in both languages with its values filled in: what an error, a
+// refusal or a save's outcome says, so that each reader takes the language
+// it speaks (the window shows both, the command line its own).
+struct Wording
+{
+    QString chinese;
+    QString english;
+
+    Wording() = default;
+    Wording(QString inChinese, QString inEnglish)
+        : chinese(std::move(inChinese)), english(std::move(inEnglish))
+    { }
+    // The message as it stands, its %1, %2... still to be filled in.
+    Wording(const Message &message)
+        : chinese(message.in(MessageLanguage::Chinese)),
+          english(message.in(MessageLanguage::English))
+    { }
+    // A text the same in both, such as the system's own reason for a
+    // failed call.
+    static Wording same(const QString &text) { return { text, text }; }
+
+    QString in(MessageLanguage language) const
+    {
+        return language == MessageLanguage::Chinese ? chinese : english;
+    }
+    // In the current language.
+    QString said() const { return in(CurrentMessageLanguage()); }
+    bool isEmpty() const { return chinese.isEmpty() && english.isEmpty(); }
+
+    // QString::arg in each language: a Wording among the values gives each
+    // language its own text; any other value is the same in both.
+    template<typename... Values>
+    Wording arg(const Values &...values) const
+    {
+        return { chinese.arg(valueIn(values, MessageLanguage::Chinese)...),
+                 english.arg(valueIn(values, MessageLanguage::English)...) };
+    }
+
+private:
+    static const QString &valueIn(const Wording &value, MessageLanguage language)
+    {
+        return language == MessageLanguage::Chinese ? value.chinese : value.english;
+    }
+    template<typename Value>
+    static const Value &valueIn(const Value &value, MessageLanguage)
+    {
+        return value;
+    }
+};
 
 // The file layer's messages, each defined once.
 namespace FileTexts {

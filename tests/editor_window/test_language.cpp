@@ -236,14 +236,39 @@ const BoxCase BoxCases[] = {
       },
       QStringLiteral("文件第 25 字节的开关值是 200，只能是 0、1 或 2！"),
       QStringLiteral("The switch at byte 25 of the file holds 200; it can only be 0, 1 or 2.") },
-    // The field goes by its name for scripts in English.
+    // The field goes by its name for scripts in English, and the codec's
+    // reason is told in the box's language.
     { "AValueThatCannotBeStored",
       [](Editor &editor, const TempFiles &) {
           editor.text("Text9").setText(QStringLiteral("-1"));
           editor.save();
       },
-      QStringLiteral("“音乐大小”的值“-1”无法保存："),
-      QStringLiteral("The value “-1” of “music” cannot be stored: ") },
+      QStringLiteral(
+              "“音乐大小”的值“-1”无法保存：负数 -1 无法存成字节（只有 16777216 的倍数可以）。\n"
+              "文件没有改动。"),
+      QStringLiteral(
+              "The value “-1” of “music” cannot be stored: the negative number -1 cannot "
+              "be stored as bytes (only multiples of 16777216 can)\nThe file is unchanged.") },
+    // The file layer's reasons, in each language, each beginning its line.
+    { "AFolderInTheFilesPlace",
+      [](Editor &editor, const TempFiles &files) {
+          const QString path = files.path("game.cfg");
+          QFile::remove(path);
+          QDir().mkdir(path);
+          editor.open(path);
+      },
+      QStringLiteral("无法读取文件！\n%1\n这是一个文件夹，不是文件。"),
+      QStringLiteral("Cannot read the file: %1\nThis is a folder, not a file") },
+    { "AFileCutShortBelowTheFields",
+      [](Editor &editor, const TempFiles &files) {
+          writtenByTheGame(files.path("game.cfg"), patternedCfg(56));
+          editor.save();
+      },
+      QStringLiteral("文件没有保存成功！\n%1\n这个文件已被改短，只有 56 "
+                     "个字节，放不下编辑器的数值（需要 57 "
+                     "个字节）。"),
+      QStringLiteral("The file was not saved.\n%1\nThe file has been cut short to 56 bytes, too "
+                     "short for the fields (they need 57 bytes)") },
     { "AFileChangedSinceItWasOpened",
       [](Editor &editor, const TempFiles &files) {
           writtenByTheGame(files.path("game.cfg"), withByte(patternedCfg(64), 40, 11));

@@ -40,7 +40,7 @@ struct Loaded
                 [this](int row) { return std::optional(DecodeField(CfgData, row)); });
         return SaveCfgFile(file, edits, CfgBackup::Skip,
                            { [] { return true; },
-                             [](const QString &, const QString &) { return false; } },
+                             [](const QString &, const Wording &) { return false; } },
                            disk)
                 .kind;
     }
@@ -53,7 +53,7 @@ QByteArray randomCfg(int length, unsigned seed)
     for (char &byte : bytes)
         byte = char(random() % 256);
     for (const CfgField &field : CfgFields) {
-        if (field.kind == FieldKind::Check)
+        if (field.kind == FieldKind::Check && field.offset < length)
             bytes[field.offset] = char(quint8(bytes[field.offset]) % 3);
     }
     return bytes;
@@ -151,7 +151,7 @@ TEST(Image, LoadOfAMissingFileOrAFolderIsAFileErrorAndCreatesNothing)
          { missing, inMissingFolder, files.path(QStringLiteral("folder.cfg")) }) {
         SCOPED_TRACE(path.toStdString());
         const CfgError error = expectCfgError(CfgErrorKind::FileError, [&] { state.load(path); });
-        EXPECT_TRUE(error.detail().contains(path));
+        EXPECT_TRUE(error.detail().chinese.contains(path));
         EXPECT_EQ(state.CfgPath, loadedPath);
         EXPECT_EQ(state.CfgData.bytes(), patternedCfg(57));
     }
@@ -207,10 +207,10 @@ TEST(Image, WriteCfgBytesNamesHowManyBytesADeviceTook)
         }
         const CfgError error = expectCfgError(CfgErrorKind::FileError,
                                               [&] { WriteCfgBytes(device, image.bytes()); });
-        EXPECT_TRUE(error.detail().contains(
+        EXPECT_TRUE(error.detail().chinese.contains(
                 QStringLiteral("%1 / %2").arg(c.capacity).arg(image.length())))
-                << error.detail().toStdString();
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("No space left on device")));
+                << error.detail().chinese.toStdString();
+        EXPECT_TRUE(error.detail().chinese.contains(QStringLiteral("No space left on device")));
         EXPECT_EQ(device.received, image.bytes().left(qsizetype(c.capacity)));
     }
 }

@@ -118,7 +118,7 @@ bool saveAll(CfgFile &file, const Rows &rows)
     }
     TestDisk disk;
     const CfgSaveQuestions noQuestions { [] { return false; },
-                                         [](const QString &, const QString &) { return false; } };
+                                         [](const QString &, const Wording &) { return false; } };
     EXPECT_EQ(SaveCfgFile(file, edits, CfgBackup::Skip, noQuestions, disk).kind,
               CfgSaveOutcome::Saved);
     return true;

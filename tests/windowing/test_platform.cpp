@@ -42,7 +42,7 @@ std::vector<CallKind> kinds(const ScriptedPlatform &platform)
 
 TEST(RunHandler, AnEscapingErrorIsReportedOnceAndEndsTheProgram)
 {
-    const CfgError overflow(CfgErrorKind::Overflow, QStringLiteral("60000 太大"));
+    const CfgError overflow(CfgErrorKind::Overflow, Wording::same(QStringLiteral("60000 太大")));
     struct Case
     {
         const char *name;
@@ -99,7 +99,11 @@ TEST(RunHandler, AProgramEndedWhileABoxIsOpenGoesNoFurtherThanTheBox)
         int exitCode;
     };
     const Case cases[] = {
-        { "error", [](Platform &) { throw CfgError(CfgErrorKind::SubscriptOutOfRange, "264"); },
+        { "error",
+          [](Platform &) {
+              throw CfgError(CfgErrorKind::SubscriptOutOfRange,
+                             Wording::same(QStringLiteral("264")));
+          },
           1 },
         { "End()", [](Platform &platform) { platform.End(); }, 0 },
     };
@@ -138,11 +142,11 @@ TEST(RunHandler, NoHandlerRunsWhileTheErrorReportIsOpen)
     platform.whileModal = [&](const ScriptedPlatform::Call &) {
         EXPECT_FALSE(RunHandler(platform, [&] {
             ++timerRuns;
-            throw CfgError(CfgErrorKind::SubscriptOutOfRange, QStringLiteral("264"));
+            throw CfgError(CfgErrorKind::SubscriptOutOfRange, Wording::same(QStringLiteral("264")));
         }));
     };
     EXPECT_FALSE(RunHandler(platform, [] {
-        throw CfgError(CfgErrorKind::SubscriptOutOfRange, QStringLiteral("264"));
+        throw CfgError(CfgErrorKind::SubscriptOutOfRange, Wording::same(QStringLiteral("264")));
     }));
     EXPECT_EQ(timerRuns, 0);
     EXPECT_EQ(kinds(platform), (std::vector { CallKind::UnhandledError, CallKind::Quit }));
@@ -313,7 +317,7 @@ TYPED_TEST(PlatformContract, TheErrorReportCarriesTheApplicationsTitle)
     this->driver.whileBoxOpen(MsgBoxAnswer::Ok,
                               [&shownTitle](const ShownBox &box) { shownTitle = box.title; });
     EXPECT_FALSE(RunHandler(this->platform(), [] {
-        throw CfgError(CfgErrorKind::Overflow, QStringLiteral("文件第 36 字节"));
+        throw CfgError(CfgErrorKind::Overflow, Wording::same(QStringLiteral("文件第 36 字节")));
     }));
     EXPECT_EQ(shownTitle, Platform::AppTitle());
     this->driver.reset();
