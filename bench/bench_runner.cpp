@@ -204,11 +204,11 @@ void editorRoundTrip(CfgFile &editor, const QString &path)
     const CfgFieldEdits edits = EncodeFieldEdits(
             [&image](int row) { return std::optional(DecodeField(image, row)); });
     const CfgSaveQuestions noQuestions { [] { return false; },
-                                         [](const QString &, const QString &) { return false; } };
+                                         [](const QString &, const Wording &) { return false; } };
     const CfgSaveOutcome saved
             = SaveCfgFile(editor, edits, CfgBackup::Skip, noQuestions, Native::Disk());
     if (saved.kind != CfgSaveOutcome::Saved)
-        fail("the save failed: " + saved.reason.toStdString());
+        fail("the save failed: " + saved.reason.english.toStdString());
 }
 
 // The floor: a program that does the same work with nothing but system

@@ -7,7 +7,8 @@
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
 #include "settings_file/cfg_image.h"
-#include "settings_file/disk_calls.h"
+#include "support/sample_settings.h"
+#include "support/test_disk.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -36,35 +37,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
     FUZZ_REQUIRE(file.write(bytes) == bytes.size(), "short write to %s", qPrintable(path));
 }
 
-// The file the player had open before: every switch byte valid.
-QByteArray earlierBytes()
-{
-    QByteArray bytes(80, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = char(i * 31 + 7);
-    for (const CfgField &field : CfgFields) {
-        if (field.kind == FieldKind::Check)
-            bytes[field.offset] = char(field.offset % 3);
-    }
-    return bytes;
-}
-
-// The bytes a save leaves are what is looked at, not the device under them.
-class NoDevice : public DiskCalls
-{
-public:
-    QString flushToDevice(QFileDevice &) override { return {}; }
-    QString lockForSaving(QFileDevice &, std::chrono::milliseconds) override { return {}; }
-    void unlock(QFileDevice &) override { }
-    void shareOwner(QFileDevice &, QFileDevice &) override { }
-};
-
 struct Scratch
 {
     QTemporaryDir dir;
     QString earlierPath = dir.filePath(QStringLiteral("earlier.cfg"));
     QString inputPath = dir.filePath(QStringLiteral("input.cfg"));
-    QByteArray earlier = earlierBytes();
+    // The file the player had open before: every switch byte valid.
+    QByteArray earlier = patternedCfg(80);
 };
 
 // Whether the window must refuse the bytes, worked out without the code
@@ -105,12 +84,12 @@ void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
     const CfgImage &image = file.CfgData;
     const CfgFieldEdits edits = EncodeFieldEdits(
             [&image](int row) { return std::optional(DecodeField(image, row)); });
-    NoDevice disk;
+    TestDisk disk; // the bytes a save leaves are looked at, not the device under them
     const CfgSaveQuestions noQuestions { [] { return false; },
-                                         [](const QString &, const QString &) { return false; } };
+                                         [](const QString &, const Wording &) { return false; } };
     const CfgSaveOutcome saved = SaveCfgFile(file, edits, CfgBackup::Skip, noQuestions, disk);
     FUZZ_REQUIRE(saved.kind == CfgSaveOutcome::Saved, "the save gave %d: %s", int(saved.kind),
-                 qPrintable(saved.reason));
+                 qPrintable(saved.reason.english));
     FUZZ_REQUIRE(file.CfgData.bytes() == input, "decode then encode changed the image");
     FUZZ_REQUIRE(readBack(file.CfgPath) == input, "the saved file differs from the opened one");
 }
