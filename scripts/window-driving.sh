@@ -154,6 +154,27 @@ window_editor_ready() {
   window_editor_command=("${window_private_cache[@]}" "$editor" "$folder/game.cfg")
 }
 
+# How a window test that CTest runs begins: the tools it needs checked, the
+# folder $1 of its screenshots made anew, and the editor $2 made ready
+# (window_editor_ready) in a scratch folder; the editor, the display and
+# that folder go at the script's exit. Ends the script with 77, CTest's
+# skip, where the editor cannot have a ~/.cache of its own.
+window_test_begin() {
+  local shots=$1 editor=$2
+  window_require_tools
+  rm -rf "$shots"
+  mkdir -p "$shots"
+  window_test_work=$(mktemp -d)
+  trap window_test_end EXIT
+  window_editor_ready "$window_test_work" "$editor" || exit 77
+}
+
+window_test_end() {
+  window_close_editor
+  window_display_stop
+  rm -rf "$window_test_work"
+}
+
 # Starts window_editor_command on the system's own platform, its output in
 # the file $1, with the settings VAR=VALUE given after it; answers its
 # start-up warning and waits for its window. The process id is then in

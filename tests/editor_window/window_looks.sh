@@ -14,18 +14,8 @@ shots=$4
 # shellcheck source=../../scripts/window-driving.sh
 source "$(dirname "$0")/../../scripts/window-driving.sh"
 
-window_require_tools
-rm -rf "$shots"
-mkdir -p "$shots"
-work=$(mktemp -d)
-finish() {
-  window_close_editor
-  window_display_stop
-  rm -rf "$work"
-}
-trap finish EXIT
+window_test_begin "$shots" "$editor"
 window_display
-window_editor_ready "$work" "$editor" || exit 77
 status=0
 for window_scale in 1 1.25 1.5; do
   window_open_editor "$shots/editor-$window_scale.log" QT_SCALE_FACTOR="$window_scale"

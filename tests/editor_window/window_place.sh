@@ -13,17 +13,7 @@ shots=$3
 # shellcheck source=../../scripts/window-driving.sh
 source "$(dirname "$0")/../../scripts/window-driving.sh"
 
-window_require_tools
-rm -rf "$shots"
-mkdir -p "$shots"
-work=$(mktemp -d)
-finish() {
-  window_close_editor
-  window_display_stop
-  rm -rf "$work"
-}
-trap finish EXIT
-window_editor_ready "$work" "$editor" || exit 77
+window_test_begin "$shots" "$editor"
 
 # Screen size, scale.
 screens=(
