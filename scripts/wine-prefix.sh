@@ -12,10 +12,9 @@ wine_start() {
   export WINEPREFIX=$dir/wine WINEARCH=win64 WINEDEBUG=-all
   # No offer to install Mono or Gecko: the editor needs neither.
   export WINEDLLOVERRIDES="mscoree=;mshtml="
-  wine_shots=$dir/shots
-  player_shots=$wine_shots
-  rm -rf "$wine_shots"
-  mkdir -p "$wine_shots"
+  player_shots=$dir/shots
+  rm -rf "$player_shots"
+  mkdir -p "$player_shots"
   window_look_command=(wine "$dir/tests/look_at_window.exe")
   window_sample_command=(wine_sample_file "$dir/tests/sample_settings_file.exe")
   wine_test_prefix=$WINEPREFIX
