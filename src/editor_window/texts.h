@@ -131,9 +131,6 @@ inline constexpr Message FolderNotShown { "没有文件管理器能打开这个�
 
 } // namespace Texts
 
-// A message box's text is a Wording, its values filled in: the box shows the
-// Chinese text, and once English is chosen the English below it.
-
 // The message with %1, %2... standing for the values, each put in once as it
 // is (a value that holds a % sign is not filled in again).
 inline QString Filled(const QString &text, const QStringList &values)
@@ -153,7 +150,8 @@ inline QString Filled(const QString &text, const QStringList &values)
     return filled;
 }
 
-// The message with values of their own in each language.
+// A message box's text, its values filled in, with values of their own in
+// each language.
 inline Wording Said(const Message &message, const QStringList &chinese, const QStringList &english)
 {
     return { Filled(message.in(MessageLanguage::Chinese), chinese),
