@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     // Told as the command line tells, in the system's language.
     std::optional<NoDisplayExit> noDisplay(
             std::in_place,
-            QStringLiteral("cfg-editor: ") + CommandTexts::NoDisplay.in(SystemMessageLanguage()));
+            AsTheTerminalReads(ToldLine(CommandTexts::NoDisplay.in(SystemMessageLanguage()))));
     QApplication app(argc, argv);
     noDisplay.reset();
     const QString fileToOpen = WindowFile(QApplication::arguments());

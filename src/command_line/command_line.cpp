@@ -149,16 +149,14 @@ QStringEncoder terminalEncoder()
 // it was written.
 bool writeOut(std::FILE *stream, const QString &text)
 {
-    QStringEncoder encoder = terminalEncoder();
-    const QByteArray bytes = encoder.encode(text);
+    const QByteArray bytes = AsTheTerminalReads(text);
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size())
             && std::fflush(stream) == 0 && !std::ferror(stream);
 }
 
 void tellError(const QString &message)
 {
-    writeOut(stderr,
-             QLatin1String(ProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n'));
+    writeOut(stderr, ToldLine(message));
 }
 
 int badCommandLine(const QString &message)
@@ -233,6 +231,17 @@ int runCommand(const QCommandLineParser &parser, const Options &options, DiskCal
 }
 
 } // namespace
+
+QString ToldLine(const QString &message)
+{
+    return QLatin1String(ProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n');
+}
+
+QByteArray AsTheTerminalReads(const QString &text)
+{
+    QStringEncoder encoder = terminalEncoder();
+    return encoder.encode(text);
+}
 
 std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
 {

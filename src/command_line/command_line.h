@@ -2,6 +2,7 @@
 
 #include "settings_file/disk_calls.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,14 @@
 // wrong (told on standard error, with the usage hint); nothing when the
 // window is to start. disk makes a save's system calls.
 std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk);
+
+// A line of the program's own on standard error: "cfg-editor: " and the
+// message.
+QString ToldLine(const QString &message);
+
+// Text for the terminal, in the encoding its locale names (GB18030 under
+// zh_CN.GB18030), UTF-8 where it names none.
+QByteArray AsTheTerminalReads(const QString &text);
 
 // The file that "cfg-editor FILE" names for the window, empty when none is
 // named, from the arguments that the windowing platform has left once it has

@@ -18,7 +18,7 @@ struct HeldMessage
 };
 
 QtMessageHandler qtHandler = nullptr;
-QString noDisplayTold;
+QByteArray noDisplayTold;
 QList<HeldMessage> held;
 
 // Qt's line that it found the platform's plugin but could not load it only
@@ -39,8 +39,8 @@ void holdOrTell(QtMsgType type, const QMessageLogContext &context, const QString
         if (!sendsToReinstall(message))
             err << message.category << ": " << message.text << '\n';
     }
-    err << noDisplayTold << '\n';
     err.flush();
+    std::fwrite(noDisplayTold.constData(), 1, size_t(noDisplayTold.size()), stderr);
     std::fflush(stderr);
     // Qt would abort once this returns; nothing of the program has started.
     std::_Exit(1);
@@ -48,7 +48,7 @@ void holdOrTell(QtMsgType type, const QMessageLogContext &context, const QString
 
 } // namespace
 
-NoDisplayExit::NoDisplayExit(const QString &told)
+NoDisplayExit::NoDisplayExit(const QByteArray &told)
 {
     noDisplayTold = told;
     qtHandler = qInstallMessageHandler(holdOrTell);

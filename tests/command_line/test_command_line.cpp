@@ -698,10 +698,12 @@ TEST(CommandLineNoDisplay, TheWindowSaysItNeedsAGraphicalSession)
     const char *chinese = "cfg-editor: 窗口需要图形界面（X11 或 Wayland），但没有可以打开的显示；"
                           "不开窗口时请用 --print 查看、--set 修改（cfg-editor --help "
                           "列出所有选项）\n";
+    // In the terminal's encoding, as the command line writes.
     const struct
     {
         const char *lcAll, *lcMessages, *lang;
         const char *told;
+        const char *encoding = "UTF-8";
     } cases[] = {
         { nullptr, nullptr, "C.UTF-8", english },
         { nullptr, nullptr, "zh_CN.UTF-8", chinese },
@@ -709,6 +711,7 @@ TEST(CommandLineNoDisplay, TheWindowSaysItNeedsAGraphicalSession)
         { nullptr, "C.UTF-8", "zh_CN.UTF-8", english },
         { "C.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", english },
         { "zh_TW.UTF-8", nullptr, "C.UTF-8", chinese },
+        { "zh_CN.GB18030", nullptr, nullptr, chinese, "GB18030" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("LC_ALL=%1 LC_MESSAGES=%2 LANG=%3")
@@ -732,7 +735,10 @@ TEST(CommandLineNoDisplay, TheWindowSaysItNeedsAGraphicalSession)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << told.data();
         EXPECT_EQ(program.exitCode(), 1) << told.data();
         // Qt's reason may come first; the program's own line ends what is told.
-        EXPECT_TRUE(told.endsWith(c.told)) << told.data();
+        QStringEncoder encoder(c.encoding);
+        ASSERT_TRUE(encoder.isValid()) << c.encoding;
+        const QByteArray expected = encoder.encode(QString::fromUtf8(c.told));
+        EXPECT_TRUE(told.endsWith(expected)) << told.data();
         EXPECT_FALSE(told.contains("einstall")) << told.data();
     }
     EXPECT_EQ(TempFiles::read(file), patternedCfg(64));
