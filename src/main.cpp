@@ -29,8 +29,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     noDisplay.reset();
     const QString fileToOpen = WindowFile(QApplication::arguments());
-    QApplication::setFont(InterfaceFont());
-    MakeToolTipsReadable();
+    UseTheWindowsLook();
     QApplication::setApplicationName(QString::fromUtf8(ProgramName));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));
