@@ -34,6 +34,21 @@ if(UNIX AND NOT APPLE)
         DEPENDS ${PROJECT_SOURCE_DIR}/packaging/cfg-editor.1 VERBATIM)
     add_custom_target(man_page ALL DEPENDS ${CFG_MAN_PAGE})
 
+    # The completions of bash and zsh, from the program's own tables.
+    if(TARGET write_completions)
+        set(CFG_COMPLETIONS ${CMAKE_BINARY_DIR}/completions)
+        add_custom_command(OUTPUT ${CFG_COMPLETIONS}/cfg-editor ${CFG_COMPLETIONS}/_cfg-editor
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CFG_COMPLETIONS}
+            COMMAND write_completions ${CFG_COMPLETIONS}/cfg-editor ${CFG_COMPLETIONS}/_cfg-editor
+            DEPENDS write_completions VERBATIM)
+        add_custom_target(completions ALL
+            DEPENDS ${CFG_COMPLETIONS}/cfg-editor ${CFG_COMPLETIONS}/_cfg-editor)
+        install(FILES ${CFG_COMPLETIONS}/cfg-editor
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+        install(FILES ${CFG_COMPLETIONS}/_cfg-editor
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+    endif()
+
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/${CFG_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/${CFG_APP_ID}.metainfo.xml

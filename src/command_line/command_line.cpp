@@ -301,6 +301,17 @@ QString WindowFile(const QStringList &arguments)
     return parser.positionalArguments().value(0);
 }
 
+QStringList CommandOptionNames()
+{
+    const Options options;
+    QStringList names;
+    for (const QCommandLineOption *option : options.listed()) {
+        for (const QString &name : option->names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
+    return names;
+}
+
 int WindowingArgumentCount(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {

@@ -26,6 +26,10 @@ QString ToldLine(const QString &message);
 // taken its own; RunCommandLine has already checked them.
 QString WindowFile(const QStringList &arguments);
 
+// The options for scripts as they are typed ("--print", "-h"), in the
+// help's order: for the shells' completions.
+QStringList CommandOptionNames();
+
 // How many of the arguments (the program's name first) are for the
 // windowing platform to read its own options from (-platform, -reverse):
 // those before "--", after which every argument is a file's name.
