@@ -17,7 +17,12 @@ target_link_options(cfg-editor PRIVATE -static-libstdc++ -static-libgcc)
 # After Qt's own link options, which ask for DT_RUNPATH.
 target_link_libraries(cfg-editor PRIVATE -Wl,--disable-new-dtags)
 set_target_properties(cfg-editor PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
-qt_import_plugins(cfg-editor INCLUDE Qt6::QXcbIntegrationPlugin)
+# The input methods: ibus over D-Bus, and the X11 compose keys (dead keys)
+# where none runs.
+qt_import_plugins(cfg-editor INCLUDE Qt6::QXcbIntegrationPlugin
+  Qt6::QIbusPlatformInputContextPlugin Qt6::QComposePlatformInputContextPlugin)
+# Its program's folder to the player is the unpacked one, above lib/.
+target_compile_definitions(windowing PRIVATE CFG_PORTABLE_WINDOW)
 
 add_executable(portable-launcher ${PROJECT_SOURCE_DIR}/packaging/linux/launcher.cpp
   ${PROJECT_SOURCE_DIR}/src/windowing/native_posix.cpp)

@@ -217,6 +217,16 @@ ProtectedFolders AdminOnlyFolders()
     return folders;
 }
 
+CopyPlace PlaceOfProgram(const QString &)
+{
+    return CopyPlace::BesideTheGame;
+}
+
+QStringList SteamGameFolders()
+{
+    return {};
+}
+
 void GuardStandardStreams()
 {
     // A program here gets no numbers for its streams that a file could take.
