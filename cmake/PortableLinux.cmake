@@ -10,7 +10,8 @@
 #    desktops lack them: DT_RPATH $ORIGIN, which unlike DT_RUNPATH also
 #    serves their own needs (libxcb-image needs libxcb-util).
 # scripts/package-linux packs them with the font the window draws with.
-target_sources(cfg-editor PRIVATE ${PROJECT_SOURCE_DIR}/packaging/linux/bundled_fonts.cpp)
+target_sources(cfg-editor PRIVATE ${PROJECT_SOURCE_DIR}/packaging/linux/bundled_fonts.cpp
+  ${PROJECT_SOURCE_DIR}/packaging/linux/quiet_collation.cpp)
 # Its own folder and no other: an empty entry, as a build tree's search
 # path can have, would mean the current folder.
 target_link_options(cfg-editor PRIVATE -static-libstdc++ -static-libgcc)
@@ -25,8 +26,10 @@ qt_import_plugins(cfg-editor INCLUDE Qt6::QXcbIntegrationPlugin
 target_compile_definitions(windowing PRIVATE CFG_PORTABLE_WINDOW)
 
 add_executable(portable-launcher ${PROJECT_SOURCE_DIR}/packaging/linux/launcher.cpp
+  ${PROJECT_SOURCE_DIR}/packaging/linux/window_libraries.cpp
   ${PROJECT_SOURCE_DIR}/src/windowing/native_posix.cpp)
-target_link_libraries(portable-launcher PRIVATE command_line settings_file Qt6::Core)
+target_link_libraries(portable-launcher PRIVATE command_line settings_file Qt6::Core
+  ${CMAKE_DL_LIBS})
 target_link_options(portable-launcher PRIVATE -static-libstdc++ -static-libgcc)
 set_target_properties(portable-launcher PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 

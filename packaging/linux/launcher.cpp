@@ -4,10 +4,12 @@
 // and so needs nothing from the system but the C library: they work on a
 // server or in a container without any X library. Anything else is the
 // window's, and this process becomes lib/cfg-editor-window, which links the
-// X client libraries.
+// X client libraries, once it has found them on the system.
 
 #include "command_line/command_line.h"
+#include "command_line/texts.h"
 #include "portable_folders.h"
+#include "window_libraries.h"
 #include "windowing/native.h"
 
 #include <cerrno>
@@ -22,6 +24,13 @@ int main(int argc, char **argv)
     Native::GuardStandardStreams();
     if (const std::optional<int> status = RunCommandLine(argc, argv, Native::Disk()))
         return *status;
+    if (const std::optional<MissingLibrary> missing = FirstMissingWindowLibrary()) {
+        const QString told = CommandTexts::MissingLibrary.in(SystemMessageLanguage())
+                                     .arg(QString::fromStdString(missing->library),
+                                          QString::fromStdString(missing->package));
+        std::fputs(AsTheTerminalReads(ToldLine(told)).constData(), stderr);
+        return 1;
+    }
     const std::string window = RunningProgramFolder() + "/lib/cfg-editor-window";
     ::execv(window.c_str(), argv);
     std::fprintf(stderr, "cfg-editor: cannot start %s: %s\n", window.c_str(), std::strerror(errno));

@@ -47,6 +47,18 @@ QStringList SteamGameFolders(const QStringList &steamInstalls, const QStringList
 QStringList LinuxSteamInstalls(const QString &home);
 QStringList LinuxCardFolders(const QString &mediaFolder);
 
+// This system's own (dialog_folders_posix.cpp, dialog_folders_windows.cpp):
+// how this copy of the program was put on the machine, from its folder (on
+// Linux a copy in the folder that the build installs into is installed, any
+// other was unpacked or built where the player chose; on Windows the
+// program is always the one file the player unpacked, often into the game's
+// folder); and the game folders of the Steam libraries for the dialog's side
+// bar (on Linux those of the native and the Flatpak Steam and of a Steam
+// Deck's card; none on Windows, whose own open dialog has no side bar that Qt
+// lets a program fill).
+CopyPlace PlaceOfProgram(const QString &programFolder);
+QStringList SystemSteamGameFolders();
+
 // How many files the recent list keeps: the one open and five before it.
 inline constexpr int RecentFilesKept = 6;
 

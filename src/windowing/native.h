@@ -2,7 +2,6 @@
 
 #include "settings_file/cfg_virtual_store.h"
 #include "settings_file/disk_calls.h"
-#include "windowing/dialog_folders.h"
 
 #include <QString>
 
@@ -34,19 +33,6 @@ DiskCalls &Disk();
 // The folders that Windows keeps from programs without administrator
 // rights, from the environment; none on other systems.
 ProtectedFolders AdminOnlyFolders();
-
-// How this copy of the program was put on the machine, from its folder: on
-// Linux a copy in the folder that the build installs into (/usr for the
-// Debian package) is installed, any other was unpacked or built where the
-// player chose; on Windows the program is always the one file the player
-// unpacked, often into the game's folder.
-CopyPlace PlaceOfProgram(const QString &programFolder);
-
-// The game folders of the Steam libraries for the open dialog's side bar:
-// on Linux those the native and the Flatpak Steam name and a Steam Deck's
-// card. None on Windows, whose own open dialog has no side bar that Qt lets
-// a program fill.
-QStringList SteamGameFolders();
 
 // A standard stream that the program was started without (closed, as by
 // ">&-") gets a stand-in that takes no writes: a file the program opens then

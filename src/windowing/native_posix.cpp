@@ -2,7 +2,6 @@
 
 #include "program_name.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QtGlobal>
@@ -231,20 +230,6 @@ void UseParentConsole()
 ProtectedFolders AdminOnlyFolders()
 {
     return {};
-}
-
-CopyPlace PlaceOfProgram(const QString &programFolder)
-{
-    const QString prefix = QDir::cleanPath(QString::fromUtf8(CFG_INSTALL_PREFIX));
-    const bool installed
-            = programFolder == prefix || programFolder.startsWith(prefix + QLatin1Char('/'));
-    return installed ? CopyPlace::Installed : CopyPlace::BesideTheGame;
-}
-
-QStringList SteamGameFolders()
-{
-    return ::SteamGameFolders(LinuxSteamInstalls(QDir::homePath()),
-                              LinuxCardFolders(QStringLiteral("/run/media")));
 }
 
 void GuardStandardStreams()

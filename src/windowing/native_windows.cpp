@@ -217,16 +217,6 @@ ProtectedFolders AdminOnlyFolders()
     return folders;
 }
 
-CopyPlace PlaceOfProgram(const QString &)
-{
-    return CopyPlace::BesideTheGame;
-}
-
-QStringList SteamGameFolders()
-{
-    return {};
-}
-
 void GuardStandardStreams()
 {
     // A program here gets no numbers for its streams that a file could take.

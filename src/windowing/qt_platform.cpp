@@ -137,7 +137,7 @@ QString QtPlatform::appPath()
 
 CopyPlace QtPlatform::copyPlace()
 {
-    return Native::PlaceOfProgram(QCoreApplication::applicationDirPath());
+    return PlaceOfProgram(QCoreApplication::applicationDirPath());
 }
 
 QString QtPlatform::homeFolder()
@@ -147,7 +147,7 @@ QString QtPlatform::homeFolder()
 
 QStringList QtPlatform::steamGameFolders()
 {
-    return Native::SteamGameFolders();
+    return SystemSteamGameFolders();
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include "support/printers.h"
 #include "support/temp_files.h"
 #include "windowing/dialog_folders.h"
-#include "windowing/native.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,12 +198,10 @@ TEST(RecentFiles, PutTheOneOpenedFirstEachOnceAndKeepSix)
 TEST(CopyPlace, IsInstalledInTheBuildsOwnInstallFolder)
 {
     const QString prefix = QDir::cleanPath(QString::fromUtf8(CFG_INSTALL_PREFIX));
-    EXPECT_EQ(Native::PlaceOfProgram(prefix + QStringLiteral("/bin")), CopyPlace::Installed);
-    EXPECT_EQ(Native::PlaceOfProgram(prefix + QStringLiteral("/lib/cfg-editor")),
-              CopyPlace::Installed);
-    EXPECT_EQ(Native::PlaceOfProgram(prefix + QStringLiteral("-games/bin")),
-              CopyPlace::BesideTheGame);
-    EXPECT_EQ(Native::PlaceOfProgram(QStringLiteral("/home/player/cfg-editor-1.1.0")),
+    EXPECT_EQ(PlaceOfProgram(prefix + QStringLiteral("/bin")), CopyPlace::Installed);
+    EXPECT_EQ(PlaceOfProgram(prefix + QStringLiteral("/lib/cfg-editor")), CopyPlace::Installed);
+    EXPECT_EQ(PlaceOfProgram(prefix + QStringLiteral("-games/bin")), CopyPlace::BesideTheGame);
+    EXPECT_EQ(PlaceOfProgram(QStringLiteral("/home/player/cfg-editor-1.1.0")),
               CopyPlace::BesideTheGame);
 }
 #endif
