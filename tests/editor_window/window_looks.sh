@@ -48,9 +48,9 @@ declare -A qt6ct_fonts=(
 )
 
 # Prints the settings VAR=VALUE that start the editor on the desktop $1,
-# writing what qt6ct reads into a configuration folder of its own.
+# writing what qt6ct reads into the editor's configuration folder.
 desktop_settings() {
-  local desktop=$1 config=$window_test_work/config-$1
+  local desktop=$1 config=$window_config_home
   case $desktop in
     qt) return 0 ;;
     adwaita-dark) echo QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark; return 0 ;;
@@ -73,7 +73,7 @@ desktop_settings() {
       echo "fixed=${qt6ct_fonts[$desktop]}"
     fi
   } >"$config/qt6ct/qt6ct.conf"
-  echo QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$config"
+  echo QT_QPA_PLATFORMTHEME=qt6ct
 }
 
 window_test_begin "$shots" "$editor"
