@@ -27,6 +27,7 @@ class QPushButton;
 class CheckBox;
 class DropDownButton;
 class OptionButton;
+class StatusLine;
 class TextBox;
 struct Wording;
 
@@ -107,7 +108,7 @@ private:
     struct Controls
     {
         QLabel *path = nullptr; // SS
-        QLabel *status = nullptr; // Label1
+        StatusLine *status = nullptr; // Label1
         QPushButton *open = nullptr; // Command1
         QPushButton *save = nullptr; // Command2
         DropDownButton *resolutions = nullptr; // Command3
@@ -145,6 +146,8 @@ private:
     void chainTabOrder();
     void findControls();
     void connectHandlers();
+    // Before anything asks a screen reader's view of the window.
+    static void presentAsWindow();
     void nameControlsForScreenReaders();
     void handle(void (Money::*handler)());
     static void setCaption(QWidget &control, const QString &caption);

@@ -3,6 +3,8 @@
 #include "editor_window/field_rows.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHash>
 #include <QLabel>
 #include <QSet>
@@ -23,7 +25,25 @@ constexpr NamedBox MinutesBuddy { { "Label2", 12 }, { "TT", ControlRef::NoIndex 
 // Beside the fields without a label: the credit line.
 constexpr ControlRef CreditBox { "Text15", ControlRef::NoIndex };
 
+// The window is a frame to a screen reader, as a main window is: that is
+// where it looks for the title and the status bar when the player asks.
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Money::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
+
+void Money::presentAsWindow()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void Money::nameControlsForScreenReaders()
 {

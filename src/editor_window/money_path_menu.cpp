@@ -4,6 +4,7 @@
 #include "settings_file/cfg_backup.h"
 
 #include "editor_window/controls.h"
+#include "editor_window/status_line.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -109,6 +110,9 @@ void Money::restoreBackup()
     // it was just before the editor's latest change to it.
     backedUp_.remove(CfgPath());
     showLoadedFile();
+    // Told on the status line as a save is, and put back in the same time.
+    ui_.status->say(Texts::Restored.in(interfaceLanguage()), StatusLine::Tone::Notice);
+    Timer1.start();
 }
 
 void Money::openContainingFolder()

@@ -93,6 +93,8 @@ inline constexpr Message RestoreQuestion {
     "The file as it is now becomes the new backup, so restoring again undoes this.\n"
     "Changes not saved in the editor are lost."
 };
+// On the status line after a restore, until the warning comes back.
+inline constexpr Message Restored { "备份已恢复！", "The backup is restored." };
 inline constexpr Message NotRestored { "没有恢复备份！\n%1", "The backup was not restored.\n%1" };
 
 // The hidden time-limit group, and why a file's time limit cannot be shown.
