@@ -59,13 +59,10 @@ void Money::contextMenuEvent(QContextMenuEvent *event)
     // What reaches the window has found no menu on its way up: a text box
     // shows its edit menu and keeps the event. A right-click beside the
     // controls shows nothing, as before; the keyboard's menu is the path
-    // line's, below it, where the player's eye finds it.
+    // line's, below it, where the player's eye finds it, on every button
+    // alike (the resolution button's list opens with Space or Alt+Down).
     if (event->reason() != QContextMenuEvent::Keyboard) {
         event->ignore();
-        return;
-    }
-    if (QApplication::focusWidget() == ui_.resolutions) {
-        ui_.resolutions->openMenu(); // the resolution button's own menu
         return;
     }
     showPathMenu(ui_.path->mapToGlobal(QPoint(0, ui_.path->height())), true);
