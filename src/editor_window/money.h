@@ -29,7 +29,6 @@ class DropDownButton;
 class OptionButton;
 class StatusLine;
 class TextBox;
-struct Wording;
 
 // The editor's one window: every control, the two timers, the open-file
 // dialog, the loaded settings file, and the event handlers.
@@ -149,6 +148,11 @@ private:
     // Before anything asks a screen reader's view of the window.
     static void presentAsWindow();
     void nameControlsForScreenReaders();
+    // The controls out of sight, named for a screen reader by the captions
+    // around them, in the language after a word that says they are out of
+    // sight, and described by what they do.
+    void findOutOfSight();
+    void nameOutOfSight(MessageLanguage language);
     void handle(void (Money::*handler)());
     static void setCaption(QWidget &control, const QString &caption);
     void findCaptionedControls();
@@ -208,6 +212,13 @@ private:
     Controls ui_;
     bool shownOnce_ = false;
     bool waitingForAnotherSave_ = false;
+    struct OutOfSight
+    {
+        QWidget *control;
+        QString captions;
+        Wording does;
+    };
+    std::vector<OutOfSight> outOfSight_;
     // The files (as full paths) already backed up by a save in this run, and
     // not restored since.
     QSet<QString> backedUp_;

@@ -2,7 +2,7 @@
 """Listens on the accessibility bus to the running editor, as a screen reader
 does, while it acts on the window as a player does, and checks what a
 screen reader is told: the window's status bar and the notices on it after a
-save and after a restore.
+save and after a restore, and the controls out of sight that Tab reaches.
 
     screen_reader.py WINDOW-ID RECORD-FILE
 
@@ -24,6 +24,9 @@ WARNING = "本程序会直接保存，请注意备份！"
 SAVED = "保存完毕！"
 RESTORED = "备份已恢复！"
 TITLE = "分辨率及游戏设置编辑器-Steam版"
+# The first Tab stop out of sight, after the width.
+OUT_OF_SIGHT = "看不见：FX开关"
+OUT_OF_SIGHT_DOES = "在窗口下方，看不见：旧的任务设置，不改变设置文件。"
 
 window_id, record_path = sys.argv[1], sys.argv[2]
 record = open(record_path, "w", encoding="utf-8")
@@ -163,6 +166,21 @@ def main():
           and Atspi.Text.get_text(status, 0, -1) == WARNING)
     if status is None:
         return 1
+
+    # Tab from the last box in sight goes on below the window, where the
+    # stash says that it is out of sight and what it is.
+    heard.clear()
+    Atspi.Component.grab_focus(find(frame, Atspi.Role.TEXT, "分辨率"))
+    pump(0.3)
+    keys("Tab")
+    focused = []
+    wait_until(lambda: focused.extend(
+        source for kind, shown, _, source, _ in heard
+        if kind == "object:state-changed:focused" and shown == 1) or focused, 5)
+    stash = find(frame, Atspi.Role.TEXT, OUT_OF_SIGHT)
+    check(f"Tab from the width goes to '{OUT_OF_SIGHT}', told what it does",
+          focused[-1:] == [OUT_OF_SIGHT] and stash is not None
+          and stash.get_description() == OUT_OF_SIGHT_DOES)
 
     # A save: its notice is told, then three seconds later the warning is
     # back without being told.

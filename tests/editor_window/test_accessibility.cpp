@@ -52,6 +52,68 @@ TEST(Accessibility, BoxNamesFollowTheLanguage)
     EXPECT_EQ(spokenName(resolutions), QStringLiteral("Common resolutions"));
 }
 
+// The stash below the window keeps its Tab stops; a screen reader says
+// that each is out of sight, what the stash's own captions around it call
+// it, and what it does.
+TEST(Accessibility, ControlsOutOfSightSayThatTheyAreAndWhatTheyAre)
+{
+    TempFiles files;
+    Editor editor;
+    ASSERT_TRUE(editor.start(files.write("game.cfg", patternedCfg(60))));
+    const QString inert = QStringLiteral("在窗口下方，看不见：旧的任务设置，不改变设置文件。");
+    const QString timeLimit
+            = QStringLiteral("在窗口下方，看不见：显示文件里的时间限制，不改变文件。");
+    const struct
+    {
+        const char *name;
+        int index;
+        const char *spoken;
+        QString description;
+    } rows[] = {
+        { "Text14", ControlRef::NoIndex, "FX开关", inert },
+        { "Text4", ControlRef::NoIndex, "地图缩略图",
+          QStringLiteral("在窗口下方，看不见：填 1 时，缩略地图一直勾上。") },
+        { "Text8", ControlRef::NoIndex, "未知数值",
+          QStringLiteral("在窗口下方，看不见：文件第 28 字节的数值，和其他数值一起保存。") },
+        { "M255", 0, "空军数量 轰炸机 玩家", inert },
+        { "M255", 9, "空军数量 战斗机 电脑", inert },
+        { "M255", 20, "飞碟 攻击力 玩家", inert },
+        { "Disk", 1, "飞碟 可以生产 电脑", inert },
+        { "AirF", 5, "炮塔限制 防护大炮 电脑", inert },
+        { "YYY", 1, "3 2", inert },
+        { "Check1", ControlRef::NoIndex, "时间限制", timeLimit },
+        { "TT", ControlRef::NoIndex, "时间限制 分钟", timeLimit },
+        { "Option1", 2, "时间限制 援军到达(如果有的话)", timeLimit },
+    };
+    for (const auto &row : rows) {
+        QWidget &widget = editor.window.control(row.name, row.index);
+        SCOPED_TRACE(widget.objectName().toStdString());
+        EXPECT_EQ(spokenName(widget), QStringLiteral("看不见：") + QString::fromUtf8(row.spoken));
+        EXPECT_EQ(widget.accessibleDescription(), row.description);
+    }
+
+    // In English the word before the captions and the descriptions follow;
+    // the stash's captions are Chinese in every language.
+    editor.window.optionButton("Option3").click();
+    EXPECT_EQ(spokenName(editor.window.control("M255", 0)),
+              QStringLiteral("Out of sight: 空军数量 轰炸机 玩家"));
+    EXPECT_EQ(editor.window.control("Text4").accessibleDescription(),
+              QStringLiteral("Below the window, out of sight: while it holds 1, the minimap "
+                             "switch stays ticked."));
+
+    // Every Tab stop out of sight says so, and none in sight does.
+    for (const QString &name : editor.window.controlNamesInTabOrder()) {
+        QWidget *widget = editor.window.findChild<QWidget *>(name);
+        if (widget->focusPolicy() == Qt::NoFocus || widget->isHidden())
+            continue;
+        const bool inSight = widget->window()->rect().intersects(
+                QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()));
+        EXPECT_EQ(spokenName(*widget).startsWith(QStringLiteral("Out of sight: ")), !inSight)
+                << name.toStdString();
+        EXPECT_EQ(widget->accessibleDescription().isEmpty(), inSight) << name.toStdString();
+    }
+}
+
 namespace {
 
 // The status line as a screen reader reads it: the whole line, and the
