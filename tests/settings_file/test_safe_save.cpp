@@ -395,7 +395,8 @@ TEST(Journal, ABackupWhoseFolderCannotBeFlushedIsSavedWithAWarning)
     saver.disk.folderFlushFailure = QStringLiteral("Input/output error");
     const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.chinese.toStdString();
-    EXPECT_EQ(outcome.warning, QStringLiteral("Input/output error"));
+    EXPECT_TRUE(outcome.warning.english.contains(QStringLiteral("Input/output error")))
+            << outcome.warning.english.toStdString();
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), opened.bytes);
     EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
 }
