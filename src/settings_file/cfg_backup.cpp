@@ -428,8 +428,8 @@ Wording CfgJournal::copyFileAsItIs()
         return reason;
     };
     // A whole state: the copy is taken again until the file, read once
-    // more, gives the same bytes, stamp and length. A game that is writing the file at that moment makes the
-    // save wait for it a little, and then give up.
+    // more, gives the same bytes, stamp and length. A game that is writing the file at that moment
+    // makes the save wait for it a little, and then give up.
     const auto deadline = std::chrono::steady_clock::now() + SteadyWait;
     while (true) {
         const CfgFileStamp stamp = StampCfgFile(file_);

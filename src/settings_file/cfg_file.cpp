@@ -340,9 +340,8 @@ CfgSaveOutcome noUsableBackup(const Wording &reason)
 // The backup as a restore can use it, or why it cannot: it must be a regular
 // file itself (not a link to one), one the window could show, and, once the
 // file is held, not another user's.
-std::variant<CfgImage, CfgSaveOutcome> usableBackup(const QString &backupPath,
-                                                    QFileDevice *held = nullptr,
-                                                    DiskCalls *disk = nullptr)
+std::variant<CfgImage, CfgSaveOutcome>
+usableBackup(const QString &backupPath, QFileDevice *held = nullptr, DiskCalls *disk = nullptr)
 {
     const QFileInfo backup(backupPath);
     if (!backup.exists() && !backup.isSymLink())
@@ -359,8 +358,7 @@ std::variant<CfgImage, CfgSaveOutcome> usableBackup(const QString &backupPath,
     return std::get<CfgImage>(std::move(read));
 }
 
-CfgSaveOutcome restoreHeld(CfgFile &cfg, CfgLockedFile &held, CfgJournal &journal,
-                           DiskCalls &disk)
+CfgSaveOutcome restoreHeld(CfgFile &cfg, CfgLockedFile &held, CfgJournal &journal, DiskCalls &disk)
 {
     const QString &path = cfg.CfgPath;
     const QString backupPath = CfgBackupPath(path);

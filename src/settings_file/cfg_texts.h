@@ -69,7 +69,8 @@ struct Wording
             return next;
         if (next.isEmpty())
             return *this;
-        return { chinese + QLatin1Char('\n') + next.chinese, english + QLatin1Char('\n') + next.english };
+        return { chinese + QLatin1Char('\n') + next.chinese,
+                 english + QLatin1Char('\n') + next.english };
     }
 
     // QString::arg in each language: a Wording among the values gives each
@@ -157,8 +158,8 @@ inline constexpr Message TooShortOnDisk {
 inline constexpr Message BackupFolder { "备份的位置是一个文件夹。",
                                         "a folder stands where the backup goes" };
 inline constexpr Message BackupNotCommitted { "无法把旧内容存为备份 %1：%2",
-                                             "cannot make the file's earlier bytes its backup %1: "
-                                             "%2" };
+                                              "cannot make the file's earlier bytes its backup %1: "
+                                              "%2" };
 inline constexpr Message NotPutBack {
     "%1\n文件没能恢复原样；它原来的内容保存在 %2，下次保存或恢复时会放回去。",
     "%1\nthe file could not be put back as it was; its earlier bytes are kept in %2, and the "

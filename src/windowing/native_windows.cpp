@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 #include <windows.h>
@@ -262,9 +262,11 @@ public:
                         == ERROR_SUCCESS
                 && owner && IsValidSid(owner);
         CloseHandle(entry);
-        GetSecurityInfo(systemHandle(file), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
-                        &fileOwner, nullptr, nullptr, nullptr, &fileDescriptor);
-        const auto is = [owner](PSID other) { return other && IsValidSid(other) && EqualSid(owner, other); };
+        GetSecurityInfo(systemHandle(file), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &fileOwner,
+                        nullptr, nullptr, nullptr, &fileDescriptor);
+        const auto is = [owner](PSID other) {
+            return other && IsValidSid(other) && EqualSid(owner, other);
+        };
         // An owner that cannot be read is taken for ours: the folders of a
         // Windows game are seldom shared, and a save must not stop there.
         const bool ours = !known
@@ -294,9 +296,9 @@ public:
     QString nameAsStored(QFileDevice &file, const QString &path) override
     {
         std::vector<wchar_t> buffer(32768);
-        const DWORD length = GetFinalPathNameByHandleW(systemHandle(file), buffer.data(),
-                                                       DWORD(buffer.size()),
-                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_NONE);
+        const DWORD length
+                = GetFinalPathNameByHandleW(systemHandle(file), buffer.data(), DWORD(buffer.size()),
+                                            FILE_NAME_NORMALIZED | VOLUME_NAME_NONE);
         if (length == 0 || length >= buffer.size())
             return QFileInfo(path).fileName();
         return QFileInfo(QDir::fromNativeSeparators(

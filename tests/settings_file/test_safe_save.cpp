@@ -358,7 +358,8 @@ TEST(Journal, ACopyWithoutARecordIsRemovedAndTheBackupStays)
             OpenFile opened;
             const QByteArray older = "an older backup";
             opened.files.write("game.cfg.bak", older);
-            opened.files.write(QFileInfo(CfgSidePath(opened.path)).fileName(), c.left(opened.bytes));
+            opened.files.write(QFileInfo(CfgSidePath(opened.path)).fileName(),
+                               c.left(opened.bytes));
             Saver saver;
             const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), backup);
             ASSERT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.chinese.toStdString();
@@ -384,7 +385,8 @@ TEST(Journal, AnotherUsersFilesAreLeftAloneAndTakeNothingFromTheSave)
     } cases[] = {
         { "ASideFile", { "side0" }, false },
         { "ARecord", { "record0" }, false },
-        { "EveryPlaceButTheLast", { "side0", "record1", "side2", "side3", "side4", "record5", "side6" },
+        { "EveryPlaceButTheLast",
+          { "side0", "record1", "side2", "side3", "side4", "record5", "side6" },
           false },
         { "EveryPlace",
           { "side0", "side1", "side2", "side3", "side4", "side5", "side6", "side7" },
@@ -422,13 +424,14 @@ TEST(Journal, AnotherUsersFilesAreLeftAloneAndTakeNothingFromTheSave)
             }
         }
         QStringList expected = plantedNames;
-        expected << "game.cfg" << "game.cfg.bak";
+        expected << "game.cfg"
+                 << "game.cfg.bak";
         expected.removeDuplicates();
         expected.sort();
         EXPECT_EQ(filesIn(opened.files.path({})), expected);
         if (c.asked) {
             EXPECT_TRUE(outcome.reason.english.contains(c.others.size() > 1 ? "all taken"
-                                                                             : "another user"))
+                                                                            : "another user"))
                     << outcome.reason.english.toStdString();
         }
     }
@@ -476,11 +479,13 @@ TEST(Journal, ABackupStepThatFailsAloneIsAskedAboutOrWarnedOf)
             const bool saved = answer || c.declined == CfgSaveOutcome::Saved;
             EXPECT_EQ(outcome.kind, saved ? CfgSaveOutcome::Saved : c.declined);
             EXPECT_EQ(saver.withoutBackupAsked, c.declined == CfgSaveOutcome::Saved ? 0 : 1);
-            EXPECT_EQ(TempFiles::read(opened.path), saved ? withByte(opened.bytes, 36, 80) : opened.bytes);
+            EXPECT_EQ(TempFiles::read(opened.path),
+                      saved ? withByte(opened.bytes, 36, 80) : opened.bytes);
             const bool backedUp = c.declined == CfgSaveOutcome::Saved;
             EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
                       backedUp ? opened.bytes : QByteArray("an older backup"));
-            const Wording &told = outcome.kind == CfgSaveOutcome::Saved ? outcome.warning : outcome.reason;
+            const Wording &told
+                    = outcome.kind == CfgSaveOutcome::Saved ? outcome.warning : outcome.reason;
             if (!saved || backedUp) {
                 EXPECT_TRUE(told.english.contains(c.told)) << told.english.toStdString();
             }
@@ -770,8 +775,9 @@ TEST(Restore, AFailedFlushLeavesBothFilesAsTheyWere)
         QString flushToDevice(QFileDevice &file) override
         {
             // The journal's flushes go through, the file's does not.
-            return QFileInfo(file.fileName()) == QFileInfo(path) ? QStringLiteral("Input/output error")
-                                                                 : TestDisk::flushToDevice(file);
+            return QFileInfo(file.fileName()) == QFileInfo(path)
+                    ? QStringLiteral("Input/output error")
+                    : TestDisk::flushToDevice(file);
         }
     } disk;
     disk.path = opened.path;
