@@ -107,6 +107,12 @@ inline constexpr Message RefusedBadSwitchByte {
     "The switch at byte %1 of the file holds %2; it can only be 0, 1 or 2."
 };
 
+// A name whose bytes no text gives back: opening the text's name would open
+// another file, or none. The command line and a drop on the window refuse it.
+inline constexpr Message NameNotInEncoding {
+    "文件名“%1”不是 UTF-8 编码，无法原样使用；请先把文件改名",
+    "the name \"%1\" is not in UTF-8, so it cannot be used as it is; rename the file first"
+};
 inline constexpr Message NoSuchFile { "文件不存在。", "there is no such file" };
 inline constexpr Message LinkLoop { "这是一圈互相指向的符号链接，找不到文件。",
                                     "this is a loop of symbolic links that lead to no file" };
