@@ -264,7 +264,7 @@ std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
             if (files > 1)
                 return badCommandLine(Say(CommandTexts::WindowOneFile).arg(files));
             // The window speaks Chinese.
-            SetMessageLanguage(MessageLanguage::Chinese);
+            SetMessageLanguage(ChineseLanguage());
             return std::nullopt;
         }
     }
@@ -273,6 +273,8 @@ std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(CFG_EDITOR_VERSION));
+    // The help's headings and the parser's own messages are Qt's.
+    UseQtTextsIn(CurrentMessageLanguage());
     QCommandLineParser parser;
     describe(parser, options);
     if (!parser.parse(QCoreApplication::arguments()))

@@ -33,15 +33,15 @@ void Money::nameControlsForScreenReaders()
         label(row.label.name, row.label.index).setBuddy(&box);
         named.insert(&box);
     };
-    auto name = [this, &named](const ControlRef &ref, const char *spokenName) {
+    auto name = [this, &named](const ControlRef &ref, const Message &spokenName) {
         QWidget &box = control(ref);
-        box.setAccessibleName(QString::fromUtf8(spokenName));
+        box.setAccessibleName(spokenName.in(chinese_));
         named.insert(&box);
     };
     for (const FieldRow &row : FieldRows) {
         if (row.hasCaption() && !row.captionsItself())
             pair({ row.label, row.control });
-        if (row.spokenName)
+        if (row.spokenName.id)
             name(row.control, row.spokenName);
     }
     pair(MinutesBuddy);

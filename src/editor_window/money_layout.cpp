@@ -76,7 +76,7 @@ QWidget *makeImageBox(QWidget *parent)
 
 QWidget *makeControl(const ControlRow &row, QWidget *parent)
 {
-    const QString text = QString::fromUtf8(row.text);
+    const QString text = TextOf(row);
     switch (row.kind) {
     case ControlKind::Label:
         return makeLabel(row, text, parent);
@@ -123,7 +123,7 @@ void Money::buildControls()
 {
     initResources();
 
-    setWindowTitle(Texts::WindowTitle.in(MessageLanguage::Chinese));
+    setWindowTitle(Texts::WindowTitle.in(chinese_));
     // A fixed single border: minimize and close, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -145,7 +145,7 @@ void Money::buildTables()
         if (row->flags & AutoSize)
             widget->adjustSize();
         if (hasCaption(row->kind)) // again, now that its width is known
-            ShowCaption(*widget, QString::fromUtf8(row->text));
+            ShowCaption(*widget, TextOf(*row));
         if (row->flags & Disabled)
             widget->setEnabled(false);
         if (row->flags & Invisible)

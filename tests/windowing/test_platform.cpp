@@ -400,7 +400,7 @@ TEST(QtTexts, TheOpenDialogSpeaksChinese)
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!QFileInfo::exists(translations + QStringLiteral("/qtbase_zh_CN.qm")))
         GTEST_SKIP() << "no Chinese translation of Qt in " << translations.toStdString();
-    ASSERT_TRUE(InstallChineseQtTexts());
+    ASSERT_TRUE(UseQtTextsIn(ChineseLanguage()));
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
