@@ -225,6 +225,9 @@ bool UseQtTextsIn(MessageLanguage language)
     // Lives as long as the application; Qt keeps only a pointer to it.
     static QTranslator qt;
     QCoreApplication::removeTranslator(&qt);
+    // Qt's texts are English as they stand.
+    if (language.locale().language() == QLocale::English)
+        return true;
     if (!qt.load(QLatin1String("qtbase_") + language.name(),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;

@@ -65,7 +65,7 @@ MessageLanguage CurrentMessageLanguage();
 
 // Qt's own texts (a dialog's buttons, the command line's headings) in the
 // language, where the system has Qt's translation into it; in English
-// otherwise. Returns whether Qt has the language.
+// otherwise. Returns whether Qt speaks the language.
 bool UseQtTextsIn(MessageLanguage language);
 
 // One text of the catalogues; %1, %2... stand for the same values in every
