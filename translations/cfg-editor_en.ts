@@ -184,8 +184,7 @@ the file is as it was</translation>
     <message id="command.description">
         <translation>Edits the resolution, volume and switch settings in a game's binary settings file (*.cfg).
 
-  cfg-editor [FILE]                    open the window; with FILE, open that file
-                                       at once instead of asking for one
+  cfg-editor [FILE]                    open the window; with FILE, open that file at once instead of asking for one
   cfg-editor --print [--json] FILE     print the sixteen fields
   cfg-editor --set NAME=VALUE... [--no-backup] FILE
                                        change fields and save FILE in place
@@ -236,19 +235,39 @@ Fields (NAME for --set, as --print shows them):
     </message>
     <message id="command.help-tail">
         <translation>
-A VALUE is a number in full, read as the window reads a box: blanks, full-width
-digits, a sign, one decimal point and an exponent are allowed, and a number
-too large for its field wraps to its width. A switch is 0, 1 or 2.
+A VALUE is a number in full, read as the window reads a box: blanks, full-width digits, a sign, one decimal point and an exponent are allowed, and a number too large for its field wraps to its width. A switch is 0, 1 or 2.
 
-Before --set first writes over FILE, it copies FILE to FILE.bak beside it;
-to undo the change, run --restore FILE.
+Before --set first writes over FILE, it copies FILE to FILE.bak beside it; to undo the change, run --restore FILE.
 
-Exit status: %1 done, %2 the file cannot be read, used or written,
-%3 the command line is wrong. Nothing is written unless the status is %1.
+Exit status: %1 done, %2 the file cannot be read, used or written, %3 the command line is wrong. Nothing is written unless the status is %1.
 </translation>
     </message>
     <message id="command.no-display">
         <translation>the window needs a graphical session (X11 or Wayland), and no display could be opened; without one, --print shows the values and --set changes them (cfg-editor --help lists the options)</translation>
+    </message>
+    <message id="command.usage-line">
+        <translation>Usage: cfg-editor [options] [FILE]</translation>
+    </message>
+    <message id="command.options-heading">
+        <translation>Options:</translation>
+    </message>
+    <message id="command.arguments-heading">
+        <translation>Arguments:</translation>
+    </message>
+    <message id="command.unknown-option">
+        <translation>Unknown option '%1'.</translation>
+    </message>
+    <message id="command.unknown-options">
+        <translation>Unknown options: %1.</translation>
+    </message>
+    <message id="command.missing-value">
+        <translation>Missing value after '%1'.</translation>
+    </message>
+    <message id="command.unexpected-value">
+        <translation>Unexpected value after '%1'.</translation>
+    </message>
+    <message id="command.cannot-start-window">
+        <translation>cannot start the window's program %1: %2</translation>
     </message>
     <!-- The window's title, boxes, status line and menus -->
     <message id="window.window-title">

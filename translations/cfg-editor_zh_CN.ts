@@ -185,8 +185,7 @@
     <message id="command.description">
         <translation>修改游戏的二进制设置文件（*.cfg）里的分辨率、音量和开关设置。
 
-  cfg-editor [FILE]                    打开窗口；给出 FILE 时直接打开这个文件，
-                                       不再询问
+  cfg-editor [FILE]                    打开窗口；给出 FILE 时直接打开这个文件，不再询问
   cfg-editor --print [--json] FILE     打印十六个字段
   cfg-editor --set NAME=VALUE... [--no-backup] FILE
                                        修改字段并就地保存 FILE
@@ -237,18 +236,39 @@
     </message>
     <message id="command.help-tail">
         <translation>
-VALUE 要是一个完整的数，按窗口读取输入框的规则来读：可以有空格、全角数字、
-正负号、一个小数点和指数；超出字段宽度的数会按宽度回绕。开关是 0、1 或 2。
+VALUE 要是一个完整的数，按窗口读取输入框的规则来读：可以有空格、全角数字、正负号、一个小数点和指数；超出字段宽度的数会按宽度回绕。开关是 0、1 或 2。
 
---set 第一次写入 FILE 之前，会把 FILE 复制为旁边的 FILE.bak；
-要撤销修改，运行 --restore FILE。
+--set 第一次写入 FILE 之前，会把 FILE 复制为旁边的 FILE.bak；要撤销修改，运行 --restore FILE。
 
-退出状态：%1 完成，%2 文件无法读取、使用或写入，
-%3 命令行有误。状态不是 %1 时什么也不写入。
+退出状态：%1 完成，%2 文件无法读取、使用或写入，%3 命令行有误。状态不是 %1 时什么也不写入。
 </translation>
     </message>
     <message id="command.no-display">
         <translation>窗口需要图形界面（X11 或 Wayland），但没有可以打开的显示；不开窗口时请用 --print 查看、--set 修改（cfg-editor --help 列出所有选项）</translation>
+    </message>
+    <message id="command.usage-line">
+        <translation>用法：cfg-editor [选项] [FILE]</translation>
+    </message>
+    <message id="command.options-heading">
+        <translation>选项：</translation>
+    </message>
+    <message id="command.arguments-heading">
+        <translation>参数：</translation>
+    </message>
+    <message id="command.unknown-option">
+        <translation>没有“%1”这个选项</translation>
+    </message>
+    <message id="command.unknown-options">
+        <translation>没有这些选项：%1</translation>
+    </message>
+    <message id="command.missing-value">
+        <translation>“%1”后面缺少值</translation>
+    </message>
+    <message id="command.unexpected-value">
+        <translation>“%1”后面不能带值</translation>
+    </message>
+    <message id="command.cannot-start-window">
+        <translation>无法启动窗口程序 %1：%2</translation>
     </message>
     <!-- The window's title, boxes, status line and menus -->
     <message id="window.window-title">

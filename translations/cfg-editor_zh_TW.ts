@@ -185,8 +185,7 @@
     <message id="command.description">
         <translation>修改遊戲的二進位設定檔（*.cfg）裡的解析度、音量和開關設定。
 
-  cfg-editor [FILE]                    開啟視窗；給出 FILE 時直接開啟這個檔案，
-                                       不再詢問
+  cfg-editor [FILE]                    開啟視窗；給出 FILE 時直接開啟這個檔案，不再詢問
   cfg-editor --print [--json] FILE     印出十六個欄位
   cfg-editor --set NAME=VALUE... [--no-backup] FILE
                                        修改欄位並就地儲存 FILE
@@ -237,18 +236,39 @@
     </message>
     <message id="command.help-tail">
         <translation>
-VALUE 要是一個完整的數，按視窗讀取輸入方塊的規則來讀：可以有空格、全形數字、
-正負號、一個小數點和指數；超出欄位寬度的數會按寬度迴繞。開關是 0、1 或 2。
+VALUE 要是一個完整的數，按視窗讀取輸入方塊的規則來讀：可以有空格、全形數字、正負號、一個小數點和指數；超出欄位寬度的數會按寬度迴繞。開關是 0、1 或 2。
 
---set 第一次寫入 FILE 之前，會把 FILE 複製為旁邊的 FILE.bak；
-要復原修改，執行 --restore FILE。
+--set 第一次寫入 FILE 之前，會把 FILE 複製為旁邊的 FILE.bak；要復原修改，執行 --restore FILE。
 
-結束狀態：%1 完成，%2 檔案無法讀取、使用或寫入，
-%3 命令列有誤。狀態不是 %1 時什麼也不寫入。
+結束狀態：%1 完成，%2 檔案無法讀取、使用或寫入，%3 命令列有誤。狀態不是 %1 時什麼也不寫入。
 </translation>
     </message>
     <message id="command.no-display">
         <translation>視窗需要圖形介面（X11 或 Wayland），但沒有可以開啟的顯示；不開視窗時請用 --print 檢視、--set 修改（cfg-editor --help 列出所有選項）</translation>
+    </message>
+    <message id="command.usage-line">
+        <translation>用法：cfg-editor [選項] [FILE]</translation>
+    </message>
+    <message id="command.options-heading">
+        <translation>選項：</translation>
+    </message>
+    <message id="command.arguments-heading">
+        <translation>參數：</translation>
+    </message>
+    <message id="command.unknown-option">
+        <translation>沒有「%1」這個選項</translation>
+    </message>
+    <message id="command.unknown-options">
+        <translation>沒有這些選項：%1</translation>
+    </message>
+    <message id="command.missing-value">
+        <translation>「%1」後面缺少值</translation>
+    </message>
+    <message id="command.unexpected-value">
+        <translation>「%1」後面不能帶值</translation>
+    </message>
+    <message id="command.cannot-start-window">
+        <translation>無法啟動視窗程式 %1：%2</translation>
     </message>
     <!-- The window's title, boxes, status line and menus -->
     <message id="window.window-title">

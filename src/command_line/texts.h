@@ -24,8 +24,12 @@ inline constexpr Message NameNotInEncoding { "command.name-not-in-encoding" };
 inline constexpr Message CannotWrite { "command.cannot-write" };
 inline constexpr Message CannotPrint { "command.cannot-print" };
 
-// The help.
+// The help. Each line longer than the terminal is broken where it is
+// shown, its parts indented as its text begins after a run of blanks.
+inline constexpr Message UsageLine { "command.usage-line" };
 inline constexpr Message Description { "command.description" };
+inline constexpr Message OptionsHeading { "command.options-heading" };
+inline constexpr Message ArgumentsHeading { "command.arguments-heading" };
 inline constexpr Message PrintOption { "command.print-option" };
 inline constexpr Message JsonOption { "command.json-option" };
 inline constexpr Message SetOption { "command.set-option" };
@@ -40,6 +44,16 @@ inline constexpr Message NumberFieldOfAByte { "command.number-field-of-a-byte" }
 inline constexpr Message NumberFieldOfBytes { "command.number-field-of-bytes" };
 inline constexpr Message FieldRow { "command.field-row" };
 inline constexpr Message HelpTail { "command.help-tail" };
+
+// The parser's messages, %1 the option as given.
+inline constexpr Message UnknownOption { "command.unknown-option" };
+inline constexpr Message UnknownOptions { "command.unknown-options" };
+inline constexpr Message MissingValue { "command.missing-value" };
+inline constexpr Message UnexpectedValue { "command.unexpected-value" };
+
+// The command-line program could not start the window's.
+inline constexpr Message CannotStartWindow { "command.cannot-start-window" };
+
 // The window started where there is no display to open it on.
 inline constexpr Message NoDisplay { "command.no-display" };
 
