@@ -269,6 +269,9 @@ Exit status: %1 done, %2 the file cannot be read, used or written, %3 the comman
     <message id="command.cannot-start-window">
         <translation>cannot start the window's program %1: %2</translation>
     </message>
+    <message id="command.missing-library">
+        <translation>the window needs the system library %1, which this system lacks: install the Debian package %2 (or the one that has it on another distribution) and start the editor again; --print and --set work without it</translation>
+    </message>
     <!-- The window's title, boxes, status line and menus -->
     <message id="window.window-title">
         <translation>Game Option - Orv Steam Version</translation>
@@ -411,6 +414,9 @@ Changes not saved in the editor are lost.</translation>
     <message id="window.folder-not-shown">
         <translation>No file manager could show this folder; open it yourself:
 %1</translation>
+    </message>
+    <message id="window.recent-files-section">
+        <translation>Recent files</translation>
     </message>
     <!-- Tooltip lines that several settings share -->
     <message id="note.speed">

@@ -270,6 +270,9 @@ VALUE 要是一个完整的数，按窗口读取输入框的规则来读：可�
     <message id="command.cannot-start-window">
         <translation>无法启动窗口程序 %1：%2</translation>
     </message>
+    <message id="command.missing-library">
+        <translation>窗口需要系统库 %1，但系统里没有：请先安装 Debian 软件包 %2（或其他发行版里提供它的软件包），再启动编辑器；不开窗口时 --print 和 --set 不需要它</translation>
+    </message>
     <!-- The window's title, boxes, status line and menus -->
     <message id="window.window-title">
         <translation>分辨率及游戏设置编辑器-Steam版</translation>
@@ -412,6 +415,9 @@ VALUE 要是一个完整的数，按窗口读取输入框的规则来读：可�
     <message id="window.folder-not-shown">
         <translation>没有文件管理器能打开这个文件夹，请自己打开它：
 %1</translation>
+    </message>
+    <message id="window.recent-files-section">
+        <translation>最近打开的文件</translation>
     </message>
     <!-- Tooltip lines that several settings share -->
     <message id="note.speed">

@@ -270,6 +270,9 @@ VALUE 要是一個完整的數，按視窗讀取輸入方塊的規則來讀：�
     <message id="command.cannot-start-window">
         <translation>無法啟動視窗程式 %1：%2</translation>
     </message>
+    <message id="command.missing-library">
+        <translation>視窗需要系統函式庫 %1，但系統裡沒有：請先安裝 Debian 套件 %2（或其他發行版裡提供它的套件），再啟動編輯器；不開視窗時 --print 和 --set 不需要它</translation>
+    </message>
     <!-- The window's title, boxes, status line and menus -->
     <message id="window.window-title">
         <translation>解析度及遊戲設定編輯器-Steam版</translation>
@@ -412,6 +415,9 @@ VALUE 要是一個完整的數，按視窗讀取輸入方塊的規則來讀：�
     <message id="window.folder-not-shown">
         <translation>沒有檔案管理員能開啟這個資料夾，請自己開啟它：
 %1</translation>
+    </message>
+    <message id="window.recent-files-section">
+        <translation>最近開啟的檔案</translation>
     </message>
     <!-- Tooltip lines that several settings share -->
     <message id="note.speed">

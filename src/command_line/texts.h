@@ -56,5 +56,7 @@ inline constexpr Message CannotStartWindow { "command.cannot-start-window" };
 
 // The window started where there is no display to open it on.
 inline constexpr Message NoDisplay { "command.no-display" };
+// The portable window's program needs a library that the system lacks.
+inline constexpr Message MissingLibrary { "command.missing-library" };
 
 } // namespace CommandTexts

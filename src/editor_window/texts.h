@@ -55,6 +55,8 @@ inline constexpr Message PathMenuTip { "window.path-menu-tip" };
 inline constexpr Message RestoreItem { "window.restore-item" };
 inline constexpr Message NoBackupItem { "window.no-backup-item" };
 inline constexpr Message OpenFolderItem { "window.open-folder-item" };
+// Below them, the files opened before, each opened as if picked in the dialog.
+inline constexpr Message RecentFilesSection { "window.recent-files-section" };
 inline constexpr Message RestoreTitle { "window.restore-title" };
 inline constexpr Message RestoreQuestion { "window.restore-question" };
 inline constexpr Message NotRestored { "window.not-restored" };
