@@ -418,6 +418,24 @@ Changes not saved in the editor are lost.</translation>
     <message id="window.recent-files-section">
         <translation>Recent files</translation>
     </message>
+    <message id="window.restored">
+        <translation>The backup is restored.</translation>
+    </message>
+    <message id="window.out-of-sight">
+        <translation>Out of sight: </translation>
+    </message>
+    <message id="window.out-of-sight-inert">
+        <translation>Below the window, out of sight: an old mission setting that changes nothing in the settings file.</translation>
+    </message>
+    <message id="window.out-of-sight-field">
+        <translation>Below the window, out of sight: the value of byte %1 of the file, saved with the rest.</translation>
+    </message>
+    <message id="window.out-of-sight-minimap">
+        <translation>Below the window, out of sight: while it holds 1, the minimap switch stays ticked.</translation>
+    </message>
+    <message id="window.out-of-sight-time-limit">
+        <translation>Below the window, out of sight: shows the file's time limit, and changes nothing in the file.</translation>
+    </message>
     <!-- Tooltip lines that several settings share -->
     <message id="note.speed">
         <translation>1-10: the higher, the faster.</translation>

@@ -419,6 +419,24 @@ VALUE 要是一个完整的数，按窗口读取输入框的规则来读：可�
     <message id="window.recent-files-section">
         <translation>最近打开的文件</translation>
     </message>
+    <message id="window.restored">
+        <translation>备份已恢复！</translation>
+    </message>
+    <message id="window.out-of-sight">
+        <translation>看不见：</translation>
+    </message>
+    <message id="window.out-of-sight-inert">
+        <translation>在窗口下方，看不见：旧的任务设置，不改变设置文件。</translation>
+    </message>
+    <message id="window.out-of-sight-field">
+        <translation>在窗口下方，看不见：文件第 %1 字节的数值，和其他数值一起保存。</translation>
+    </message>
+    <message id="window.out-of-sight-minimap">
+        <translation>在窗口下方，看不见：填 1 时，缩略地图一直勾上。</translation>
+    </message>
+    <message id="window.out-of-sight-time-limit">
+        <translation>在窗口下方，看不见：显示文件里的时间限制，不改变文件。</translation>
+    </message>
     <!-- Tooltip lines that several settings share -->
     <message id="note.speed">
         <translation>1-10，数越大越快。</translation>

@@ -419,6 +419,24 @@ VALUE 要是一個完整的數，按視窗讀取輸入方塊的規則來讀：�
     <message id="window.recent-files-section">
         <translation>最近開啟的檔案</translation>
     </message>
+    <message id="window.restored">
+        <translation>備份已還原！</translation>
+    </message>
+    <message id="window.out-of-sight">
+        <translation>看不見：</translation>
+    </message>
+    <message id="window.out-of-sight-inert">
+        <translation>在視窗下方，看不見：舊的任務設定，不改變設定檔。</translation>
+    </message>
+    <message id="window.out-of-sight-field">
+        <translation>在視窗下方，看不見：檔案第 %1 位元組的數值，和其他數值一起儲存。</translation>
+    </message>
+    <message id="window.out-of-sight-minimap">
+        <translation>在視窗下方，看不見：填 1 時，小地圖一直勾上。</translation>
+    </message>
+    <message id="window.out-of-sight-time-limit">
+        <translation>在視窗下方，看不見：顯示檔案裡的時間限制，不改變檔案。</translation>
+    </message>
     <!-- Tooltip lines that several settings share -->
     <message id="note.speed">
         <translation>1-10，數越大越快。</translation>

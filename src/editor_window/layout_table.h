@@ -27,9 +27,10 @@ enum Flag : unsigned {
     AutoSize = 1u << 4,
     Bordered = 1u << 5, // BorderStyle 1: thin sunken panel
     Transparent = 1u << 6, // BackStyle 0
+    StatusBar = 1u << 7, // a label that tells what has just happened
     // The caption is in the window's second language, not its Chinese: the
     // option that chooses that language.
-    InSecondLanguage = 1u << 7,
+    InSecondLanguage = 1u << 8,
 };
 
 inline constexpr int NoIndex = ControlRef::NoIndex;

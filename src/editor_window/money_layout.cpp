@@ -3,6 +3,7 @@
 #include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
 #include "editor_window/layout_table.h"
+#include "editor_window/status_line.h"
 #include "editor_window/texts.h"
 #include "editor_window/window_look.h"
 
@@ -38,7 +39,7 @@ Qt::Alignment horizontalAlignment(unsigned flags)
 
 QWidget *makeLabel(const ControlRow &row, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = row.flags & StatusBar ? new StatusLine(parent) : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     // The platform's labels keep their text at the top, however tall they are.
@@ -145,7 +146,7 @@ void Money::buildTables()
         if (row->flags & AutoSize)
             widget->adjustSize();
         if (hasCaption(row->kind)) // again, now that its width is known
-            ShowCaption(*widget, TextOf(*row));
+            setCaption(*widget, TextOf(*row));
         if (row->flags & Disabled)
             widget->setEnabled(false);
         if (row->flags & Invisible)

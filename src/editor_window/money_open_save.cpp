@@ -1,6 +1,7 @@
 #include "editor_window/money.h"
 
 #include "editor_window/controls.h"
+#include "editor_window/status_line.h"
 #include "editor_window/texts.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ void Money::save()
         tellNotSaved(outcome);
         return;
     }
-    setCaption(*ui_.status, Texts::Saved.in(chinese_));
+    ui_.status->say(Texts::Saved.in(chinese_), StatusLine::Tone::Notice);
     Timer1.start();
 }
 

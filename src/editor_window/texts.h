@@ -59,6 +59,8 @@ inline constexpr Message OpenFolderItem { "window.open-folder-item" };
 inline constexpr Message RecentFilesSection { "window.recent-files-section" };
 inline constexpr Message RestoreTitle { "window.restore-title" };
 inline constexpr Message RestoreQuestion { "window.restore-question" };
+// On the status line after a restore, until the warning comes back.
+inline constexpr Message Restored { "window.restored" };
 inline constexpr Message NotRestored { "window.not-restored" };
 
 // The hidden time-limit group, and why a file's time limit cannot be shown.
@@ -67,6 +69,15 @@ inline constexpr Message NoTimeLimit { "window.no-time-limit" };
 inline constexpr Message NoTimeLimitMinutes { "window.no-time-limit-minutes" };
 inline constexpr Message NoTimeLimitOutcome { "window.no-time-limit-outcome" };
 inline constexpr Message BadTimeLimitOutcome { "window.bad-time-limit-outcome" };
+
+// What a screen reader says of the controls out of sight below the window:
+// the start of each one's name, before the captions around it, and what it
+// does, as its description.
+inline constexpr Message OutOfSight { "window.out-of-sight" };
+inline constexpr Message OutOfSightInert { "window.out-of-sight-inert" };
+inline constexpr Message OutOfSightField { "window.out-of-sight-field" };
+inline constexpr Message OutOfSightMinimap { "window.out-of-sight-minimap" };
+inline constexpr Message OutOfSightTimeLimit { "window.out-of-sight-time-limit" };
 
 // The errors of a handler that asks for a control the window lacks, or for
 // a value a control cannot take; the report of an unhandled error shows them.

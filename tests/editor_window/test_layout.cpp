@@ -123,7 +123,7 @@ TEST_F(LayoutTest, ControlsSitWhereTheDesignerPutThem)
         { "Check5", NoIndex, "CheckBox", "Frame2", { 120, 136, 177, 25 },
           "VBlank" + blanks(3) + "(不建议开启)" },
         { "Text11", NoIndex, "TextBox", "Frame2", { 56, 160, 57, 18 }, "Text11" },
-        { "Label1", NoIndex, "QLabel", "Frame2", { 120, 168, 180, 16 },
+        { "Label1", NoIndex, "StatusLine", "Frame2", { 120, 168, 180, 16 },
           "本程序会直接保存，请注意备份！" },
         // The language choice.
         { "Option3", NoIndex, "OptionButton", "Frame3", { 88, 16, 81, 33 }, "English" },
