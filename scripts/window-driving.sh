@@ -144,7 +144,8 @@ window_sample_file() {
 # Lays the sample settings file down in the folder $1 and sets
 # window_editor_command to the words that run the editor $2 on it with a
 # ~/.cache of its own there, and its settings (the recent files) kept there
-# too; fails, saying so, where that cannot be had.
+# too, in window_config_home (where a test also sets up a desktop's own
+# settings, qt6ct's); fails, saying so, where that cannot be had.
 window_editor_ready() {
   local folder=$1 editor=$2
   window_sample_file "$folder/game.cfg"
@@ -152,7 +153,8 @@ window_editor_ready() {
     echo "skipped: no mount namespace to give the editor a ~/.cache of its own" >&2
     return 1
   fi
-  window_editor_command=(env XDG_CONFIG_HOME="$folder/config"
+  window_config_home=$folder/config
+  window_editor_command=(env XDG_CONFIG_HOME="$window_config_home"
     "${window_private_cache[@]}" "$editor" "$folder/game.cfg")
 }
 

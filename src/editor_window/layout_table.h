@@ -26,7 +26,6 @@ enum Flag : unsigned {
     Invisible = 1u << 3,
     AutoSize = 1u << 4,
     Bordered = 1u << 5, // BorderStyle 1: thin sunken panel
-    Transparent = 1u << 6, // BackStyle 0
     StatusBar = 1u << 7, // a label that tells what has just happened
     // The caption is in the window's second language, not its Chinese: the
     // option that chooses that language.

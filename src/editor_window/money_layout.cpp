@@ -2,6 +2,7 @@
 
 #include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
+#include "editor_window/layout_places.h"
 #include "editor_window/layout_table.h"
 #include "editor_window/status_line.h"
 #include "editor_window/texts.h"
@@ -37,6 +38,19 @@ Qt::Alignment horizontalAlignment(unsigned flags)
     return Qt::AlignLeft;
 }
 
+// A label that reaches under the text box beside it keeps its text clear of
+// the box, a pixel before its frame: its contents end there, so that what is
+// measured, elided and drawn of its caption is what shows.
+QMargins marginBeforeTheBox(const ControlRow &row)
+{
+    const PlacedControl *placed = FindPlaced(ControlName(row.name, row.index));
+    const PlacedControl *box = placed ? BoxBeside(*placed) : nullptr;
+    if (!box)
+        return {};
+    const int under = placed->place.right() - (box->place.left() - 2);
+    return QMargins(0, 0, qMax(0, under), 0);
+}
+
 QWidget *makeLabel(const ControlRow &row, const QString &text, QWidget *parent)
 {
     auto *label = row.flags & StatusBar ? new StatusLine(parent) : new QLabel(parent);
@@ -44,7 +58,11 @@ QWidget *makeLabel(const ControlRow &row, const QString &text, QWidget *parent)
     label->setText(text);
     // The platform's labels keep their text at the top, however tall they are.
     label->setAlignment(Qt::AlignTop | horizontalAlignment(row.flags));
-    label->setAutoFillBackground(!(row.flags & Transparent));
+    // No label fills its background, the opaque ones included: the style
+    // tints a frame's inside, and a label filled with the window's colour
+    // showed there as a lighter patch, over the frame's edge too.
+    label->setAutoFillBackground(false);
+    label->setContentsMargins(marginBeforeTheBox(row));
     if (row.flags & Bordered) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
@@ -55,6 +73,9 @@ QWidget *makeLabel(const ControlRow &row, const QString &text, QWidget *parent)
 QWidget *makeTextBox(const ControlRow &row, const QString &text, QWidget *parent)
 {
     auto *box = new TextBox(parent);
+    // The interface font, measured against the boxes, whatever font the
+    // frame around takes for its title.
+    box->setFont(InterfaceFont());
     box->setTypingLimit(row.maxLength);
     box->setTextWhole(text);
     box->setAlignment(Qt::AlignVCenter | horizontalAlignment(row.flags));
@@ -124,6 +145,9 @@ void Money::buildControls()
 {
     initResources();
 
+    // The window's own font, which a desktop that sets the program's font
+    // later does not change: the layout is fixed for it.
+    setFont(InterfaceFont());
     setWindowTitle(Texts::WindowTitle.in(chinese_));
     // A fixed single border: minimize and close, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -2,6 +2,7 @@
 
 #include "editor_window/controls.h"
 #include "editor_window/layout_places.h"
+#include "editor_window/window_style.h"
 #include "settings_file/cfg_texts.h"
 
 #include <QApplication>
@@ -291,6 +292,14 @@ void MakeToolTipsReadable()
 {
     static ToolTipTextFixer *const fixer = new ToolTipTextFixer(qApp);
     qApp->installEventFilter(fixer);
+}
+
+void UseTheWindowsLook()
+{
+    // The style first: the font is measured in its frames.
+    QApplication::setStyle(new WindowStyle(ThisSystemsTextLook().style));
+    QApplication::setFont(InterfaceFont());
+    MakeToolTipsReadable();
 }
 
 QMargins TextBoxMargins()

@@ -224,9 +224,10 @@ TEST_F(LayoutTest, OtherSettingsOfTheControls)
     QLabel &path = window.label("SS");
     EXPECT_EQ(path.frameShape(), QFrame::Panel);
     EXPECT_EQ(path.frameShadow(), QFrame::Sunken);
-    EXPECT_FALSE(window.label("Label1").autoFillBackground());
-    EXPECT_TRUE(window.label("Label6").autoFillBackground());
-    EXPECT_TRUE(path.autoFillBackground());
+    // Over a frame's tinted inside, a label that filled its background would
+    // show as a patch: none does, whether designed opaque or transparent.
+    for (const char *name : { "Label1", "Label6", "SS" })
+        EXPECT_FALSE(window.label(name).autoFillBackground()) << name;
 
     QLabel &banner = window.label("Image2");
     ASSERT_FALSE(banner.pixmap().isNull());
