@@ -50,7 +50,7 @@
         <translation>what was written did not reach the disk: %1</translation>
     </message>
     <message id="file.close-failed">
-        <translation>closing the file failed; it may not be written whole: %1</translation>
+        <translation>saved, and what was written had reached the disk, but closing the file gave an error: %1</translation>
     </message>
     <message id="file.created-not-removed">
         <translation>%1
@@ -76,8 +76,7 @@ cannot read the file to see whether it was changed: %2</translation>
         <translation>a folder stands where the backup goes</translation>
     </message>
     <message id="file.backup-not-committed">
-        <translation>cannot make the file's earlier bytes its backup %1: %2
-the file is as it was</translation>
+        <translation>cannot make the file's earlier bytes its backup %1: %2</translation>
     </message>
     <message id="file.left-over-not-settled">
         <translation>a save that was cut off left %1 behind, and it cannot be settled (it may be the backup that %2 should hold): %3</translation>
@@ -99,6 +98,44 @@ the file is as it was</translation>
     </message>
     <message id="file.no-byte">
         <translation>the file has only %1 bytes, so there is no byte %2</translation>
+    </message>
+    <message id="file.name-not-in-encoding">
+        <translation>the name "%1" is not in UTF-8, so it cannot be used as it is; rename the file first</translation>
+    </message>
+    <message id="file.not-put-back">
+        <translation>%1
+the file could not be put back as it was; its earlier bytes are kept in %2, and the next save or restore puts them back</translation>
+    </message>
+    <message id="file.not-put-back-without-copy">
+        <translation>%1
+the file could not be put back as it was; it may hold part of the new bytes</translation>
+    </message>
+    <message id="file.not-as-it-was-after-all">
+        <translation>once written back, the file still differs from what it was</translation>
+    </message>
+    <message id="file.backup-of-another">
+        <translation>the backup %1 belongs to another user, so the editor does not replace it</translation>
+    </message>
+    <message id="file.backup-name-too-long">
+        <translation>the file's name is too long to take ".bak": a folder allows %1 bytes for a name</translation>
+    </message>
+    <message id="file.journal-places-taken">
+        <translation>the places for the backup's copy (%1 and the few beside it) are all taken by other files</translation>
+    </message>
+    <message id="file.being-written">
+        <translation>another program (most likely the game) is writing the file: it was still changing after %1 seconds; try again once it has finished</translation>
+    </message>
+    <message id="file.settled-finished">
+        <translation>before it began, a save cut off earlier was finished: %1 now holds the file as it was before that save</translation>
+    </message>
+    <message id="file.settled-undone">
+        <translation>before it began, a save cut off halfway earlier was undone: the file is as it was before that save</translation>
+    </message>
+    <message id="file.mode-not-shared">
+        <translation>saved, but the backup could not be given the file's permissions (%1): only you can read and write it</translation>
+    </message>
+    <message id="file.out-of-memory">
+        <translation>there is not enough memory left for it</translation>
     </message>
     <!-- Why a value cannot be stored -->
     <message id="codec.out-of-range">
@@ -171,9 +208,6 @@ the file is as it was</translation>
     </message>
     <message id="command.restore-backup-failed">
         <translation>cannot keep the file as it is now as the backup %1: %2; nothing was restored</translation>
-    </message>
-    <message id="command.name-not-in-encoding">
-        <translation>the name "%1" is not in UTF-8, so it cannot be used as it is; rename the file first</translation>
     </message>
     <message id="command.cannot-write">
         <translation>cannot write the file: %1</translation>

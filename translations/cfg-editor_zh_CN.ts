@@ -51,7 +51,7 @@
         <translation>写入的内容没能存到磁盘上：%1</translation>
     </message>
     <message id="file.close-failed">
-        <translation>关闭文件时出错，文件可能没有写完整：%1</translation>
+        <translation>已保存，写入的内容也已存到磁盘上，但关闭文件时出错：%1</translation>
     </message>
     <message id="file.created-not-removed">
         <translation>%1
@@ -77,8 +77,7 @@
         <translation>备份的位置是一个文件夹。</translation>
     </message>
     <message id="file.backup-not-committed">
-        <translation>无法把旧内容存为备份 %1：%2
-文件已恢复原样。</translation>
+        <translation>无法把旧内容存为备份 %1：%2</translation>
     </message>
     <message id="file.left-over-not-settled">
         <translation>上次被中断的保存留下了 %1，无法把它收拾好（它可能是 %2 要用的备份）：%3</translation>
@@ -100,6 +99,44 @@
     </message>
     <message id="file.no-byte">
         <translation>文件只有 %1 个字节，没有第 %2 字节。</translation>
+    </message>
+    <message id="file.name-not-in-encoding">
+        <translation>文件名“%1”不是 UTF-8 编码，无法原样使用；请先把文件改名</translation>
+    </message>
+    <message id="file.not-put-back">
+        <translation>%1
+文件没能恢复原样；它原来的内容保存在 %2，下次保存或恢复时会放回去。</translation>
+    </message>
+    <message id="file.not-put-back-without-copy">
+        <translation>%1
+文件没能恢复原样，里面可能有一部分新内容。</translation>
+    </message>
+    <message id="file.not-as-it-was-after-all">
+        <translation>写回之后，文件仍然和原来不一样。</translation>
+    </message>
+    <message id="file.backup-of-another">
+        <translation>备份 %1 属于另一个用户，编辑器不会替换它。</translation>
+    </message>
+    <message id="file.backup-name-too-long">
+        <translation>文件名太长，加上“.bak”就超出了文件夹允许的 %1 字节。</translation>
+    </message>
+    <message id="file.journal-places-taken">
+        <translation>备份用的临时文件的位置（%1 和它旁边的几个）都被别的文件占着。</translation>
+    </message>
+    <message id="file.being-written">
+        <translation>另一个程序（多半是游戏）正在写这个文件，等了 %1 秒它还在变；请等它写完再试。</translation>
+    </message>
+    <message id="file.settled-finished">
+        <translation>开始之前，先完成了上次被中断的保存：%1 现在是那次保存之前的文件。</translation>
+    </message>
+    <message id="file.settled-undone">
+        <translation>开始之前，先撤回了上次只写了一半就被中断的保存：文件恢复成了那次保存之前的样子。</translation>
+    </message>
+    <message id="file.mode-not-shared">
+        <translation>已保存，但备份没能得到文件的权限（%1），现在只有你自己能读写它。</translation>
+    </message>
+    <message id="file.out-of-memory">
+        <translation>内存不够，做不完这一步。</translation>
     </message>
     <!-- Why a value cannot be stored -->
     <message id="codec.out-of-range">
@@ -172,9 +209,6 @@
     </message>
     <message id="command.restore-backup-failed">
         <translation>无法把文件现在的内容存为备份 %1：%2；什么也没有恢复</translation>
-    </message>
-    <message id="command.name-not-in-encoding">
-        <translation>文件名“%1”不是 UTF-8 编码，无法原样使用；请先把文件改名</translation>
     </message>
     <message id="command.cannot-write">
         <translation>无法写入文件：%1</translation>

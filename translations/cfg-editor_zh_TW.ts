@@ -51,7 +51,7 @@
         <translation>寫入的內容沒能存到磁碟上：%1</translation>
     </message>
     <message id="file.close-failed">
-        <translation>關閉檔案時出錯，檔案可能沒有寫完整：%1</translation>
+        <translation>已儲存，寫入的內容也已存到磁碟上，但關閉檔案時出錯：%1</translation>
     </message>
     <message id="file.created-not-removed">
         <translation>%1
@@ -77,8 +77,7 @@
         <translation>備份的位置是一個資料夾。</translation>
     </message>
     <message id="file.backup-not-committed">
-        <translation>無法把舊內容存為備份 %1：%2
-檔案已還原原樣。</translation>
+        <translation>無法把舊內容存為備份 %1：%2</translation>
     </message>
     <message id="file.left-over-not-settled">
         <translation>上次被中斷的儲存留下了 %1，無法把它收拾好（它可能是 %2 要用的備份）：%3</translation>
@@ -100,6 +99,44 @@
     </message>
     <message id="file.no-byte">
         <translation>檔案只有 %1 個位元組，沒有第 %2 位元組。</translation>
+    </message>
+    <message id="file.name-not-in-encoding">
+        <translation>檔名「%1」不是 UTF-8 編碼，無法原樣使用；請先把檔案改名</translation>
+    </message>
+    <message id="file.not-put-back">
+        <translation>%1
+檔案沒能回復原樣；它原來的內容儲存在 %2，下次儲存或還原時會放回去。</translation>
+    </message>
+    <message id="file.not-put-back-without-copy">
+        <translation>%1
+檔案沒能回復原樣，裡面可能有一部分新內容。</translation>
+    </message>
+    <message id="file.not-as-it-was-after-all">
+        <translation>寫回之後，檔案仍然和原來不一樣。</translation>
+    </message>
+    <message id="file.backup-of-another">
+        <translation>備份 %1 屬於另一個使用者，編輯器不會替換它。</translation>
+    </message>
+    <message id="file.backup-name-too-long">
+        <translation>檔名太長，加上「.bak」就超出了資料夾允許的 %1 位元組。</translation>
+    </message>
+    <message id="file.journal-places-taken">
+        <translation>備份用的臨時檔案的位置（%1 和它旁邊的幾個）都被別的檔案佔著。</translation>
+    </message>
+    <message id="file.being-written">
+        <translation>另一個程式（多半是遊戲）正在寫這個檔案，等了 %1 秒它還在變；請等它寫完再試。</translation>
+    </message>
+    <message id="file.settled-finished">
+        <translation>開始之前，先完成了上次被中斷的儲存：%1 現在是那次儲存之前的檔案。</translation>
+    </message>
+    <message id="file.settled-undone">
+        <translation>開始之前，先撤回了上次只寫了一半就被中斷的儲存：檔案還原成了那次儲存之前的樣子。</translation>
+    </message>
+    <message id="file.mode-not-shared">
+        <translation>已儲存，但備份沒能得到檔案的權限（%1），現在只有你自己能讀寫它。</translation>
+    </message>
+    <message id="file.out-of-memory">
+        <translation>記憶體不夠，做不完這一步。</translation>
     </message>
     <!-- Why a value cannot be stored -->
     <message id="codec.out-of-range">
@@ -172,9 +209,6 @@
     </message>
     <message id="command.restore-backup-failed">
         <translation>無法把檔案現在的內容存為備份 %1：%2；什麼也沒有還原</translation>
-    </message>
-    <message id="command.name-not-in-encoding">
-        <translation>檔名「%1」不是 UTF-8 編碼，無法原樣使用；請先把檔案改名</translation>
     </message>
     <message id="command.cannot-write">
         <translation>無法寫入檔案：%1</translation>

@@ -20,7 +20,6 @@ inline constexpr Message NotANumber { "command.not-a-number" };
 inline constexpr Message CannotStore { "command.cannot-store" };
 inline constexpr Message BackupFailed { "command.backup-failed" };
 inline constexpr Message RestoreBackupFailed { "command.restore-backup-failed" };
-inline constexpr Message NameNotInEncoding { "command.name-not-in-encoding" };
 inline constexpr Message CannotWrite { "command.cannot-write" };
 inline constexpr Message CannotPrint { "command.cannot-print" };
 

@@ -268,6 +268,15 @@ bool Wording::isEmpty() const
     return true;
 }
 
+Wording Wording::followedBy(const Wording &next) const
+{
+    if (isEmpty())
+        return next;
+    if (next.isEmpty())
+        return *this;
+    return *this + Wording(QStringLiteral("\n")) + next;
+}
+
 Wording operator+(const Wording &first, const Wording &second)
 {
     if (first.texts_.empty())

@@ -103,6 +103,8 @@ public:
     // In the current language.
     QString said() const { return in(CurrentMessageLanguage()); }
     bool isEmpty() const;
+    // This text, and next on a line of its own (either may be empty).
+    Wording followedBy(const Wording &next) const;
 
     // QString::arg in each language: a Wording among the values gives each
     // language its own text; any other value is the same in all.
@@ -143,6 +145,9 @@ inline constexpr Message RefusedCannotRead { "file.refused-cannot-read" };
 inline constexpr Message RefusedTooShort { "file.refused-too-short" };
 inline constexpr Message RefusedBadSwitchByte { "file.refused-bad-switch-byte" };
 
+// A name whose bytes no text gives back: opening the text's name would open
+// another file, or none. The command line and a drop on the window refuse it.
+inline constexpr Message NameNotInEncoding { "file.name-not-in-encoding" };
 inline constexpr Message NoSuchFile { "file.no-such-file" };
 inline constexpr Message LinkLoop { "file.link-loop" };
 inline constexpr Message Folder { "file.folder" };
@@ -164,6 +169,17 @@ inline constexpr Message ShrankDuringSave { "file.shrank-during-save" };
 inline constexpr Message TooShortOnDisk { "file.too-short-on-disk" };
 inline constexpr Message BackupFolder { "file.backup-folder" };
 inline constexpr Message BackupNotCommitted { "file.backup-not-committed" };
+inline constexpr Message NotPutBack { "file.not-put-back" };
+inline constexpr Message NotPutBackWithoutCopy { "file.not-put-back-without-copy" };
+inline constexpr Message NotAsItWasAfterAll { "file.not-as-it-was-after-all" };
+inline constexpr Message BackupOfAnother { "file.backup-of-another" };
+inline constexpr Message BackupNameTooLong { "file.backup-name-too-long" };
+inline constexpr Message JournalPlacesTaken { "file.journal-places-taken" };
+inline constexpr Message BeingWritten { "file.being-written" };
+inline constexpr Message SettledFinished { "file.settled-finished" };
+inline constexpr Message SettledUndone { "file.settled-undone" };
+inline constexpr Message ModeNotShared { "file.mode-not-shared" };
+inline constexpr Message OutOfMemory { "file.out-of-memory" };
 inline constexpr Message LeftOverNotSettled { "file.left-over-not-settled" };
 inline constexpr Message SideFileNotAFile { "file.side-file-not-a-file" };
 inline constexpr Message FolderNotFlushed { "file.folder-not-flushed" };
