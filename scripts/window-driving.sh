@@ -118,20 +118,23 @@ window_look_at() {
   window_look check "$language" "$picture"
 }
 
-# The editor keeps its one-copy claim below the user's home, in ~/.cache.
-# Sets window_private_cache to the words that run a program with a ~/.cache
-# of its own, the folder given, in a mount namespace, so that a copy the
-# developer has open does not turn it away and nothing is left in the real
-# home; fails where no mount namespace can be had.
-window_private_cache() {
+# The editor keeps its one-copy claim below the user's home, in ~/.cache,
+# and reads the desktop's settings from ~/.config. Sets window_private_home
+# to the words that run a program with a home of its own, the folder given
+# (made here), bound over the real one in a mount namespace: a copy the
+# developer has open does not turn it away, the developer's own settings do
+# not change what it shows, and nothing is left in the real home, on a
+# fresh machine whose home holds nothing yet as on any other. Fails where no
+# mount namespace can be had.
+window_private_home() {
   local folder=$1 home
   home=$(getent passwd "$(id -u)" | cut -d: -f6)
-  mkdir -p "$folder"
-  if [ ! -d "$home/.cache" ] || ! unshare --mount --propagation private true 2>/dev/null; then
+  mkdir -p "$folder/.cache" "$folder/.config"
+  if [ ! -d "$home" ] || ! unshare --mount --propagation private true 2>/dev/null; then
     return 1
   fi
-  window_private_cache=(unshare --mount --propagation private
-    sh -c 'mount --bind "$0" "$1" && shift && exec "$@"' "$folder" "$home/.cache")
+  window_private_home=(unshare --mount --propagation private
+    sh -c 'mount --bind "$0" "$1" && shift && exec "$@"' "$folder" "$home")
 }
 
 # Writes the sample settings file as $1, with the music volume (byte 36) $2
@@ -143,22 +146,23 @@ window_sample_file() {
 
 # Lays the sample settings file down in the folder $1 and sets
 # window_editor_command to the words that run the editor $2 on it with a
-# ~/.cache of its own there; fails, saying so, where that cannot be had.
+# home of its own there ($1/home); fails, saying so, where that cannot be
+# had.
 window_editor_ready() {
   local folder=$1 editor=$2
   window_sample_file "$folder/game.cfg"
-  if ! window_private_cache "$folder/cache"; then
-    echo "skipped: no mount namespace to give the editor a ~/.cache of its own" >&2
+  if ! window_private_home "$folder/home"; then
+    echo "skipped: no mount namespace to give the editor a home of its own" >&2
     return 1
   fi
-  window_editor_command=("${window_private_cache[@]}" "$editor" "$folder/game.cfg")
+  window_editor_command=("${window_private_home[@]}" "$editor" "$folder/game.cfg")
 }
 
 # How a window test that CTest runs begins: the tools it needs checked, the
 # folder $1 of its screenshots made anew, and the editor $2 made ready
 # (window_editor_ready) in a scratch folder; the editor, the display and
 # that folder go at the script's exit. Ends the script with 77, CTest's
-# skip, where the editor cannot have a ~/.cache of its own.
+# skip, where the editor cannot have a home of its own.
 window_test_begin() {
   local shots=$1 editor=$2
   window_require_tools
