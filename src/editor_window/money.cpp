@@ -5,8 +5,8 @@
 #include "editor_window/field_rows.h"
 #include "editor_window/layout_places.h"
 #include "editor_window/texts.h"
-#include "editor_window/window_place.h"
 #include "settings_file/cfg_error.h"
+#include "windowing/frame_place.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -24,6 +24,13 @@ Money::Money(Platform &platform, QWidget *parent)
     nameControlsForScreenReaders();
     shareCaptionFont(MessageLanguage::Chinese);
     explainControls(MessageLanguage::Chinese);
+
+    // Centred on the screen where it fits; from the screen's top-left corner
+    // where it does not (a Steam Deck's 1280×800 at 200 %).
+    PlaceFrameWhenShown(*this, [this](const QSize &frame) {
+        const QRect area = screen()->availableGeometry();
+        return FramePlace(frame, area, area);
+    });
 
     Timer1.setInterval(3000);
     Timer2.setInterval(500);
@@ -184,8 +191,6 @@ void Money::showEvent(QShowEvent *event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    if (const QScreen *screen = this->screen())
-        move(WindowPlace(frameGeometry().size(), screen->availableGeometry()));
     ui_.credit->setFocus(Qt::OtherFocusReason);
 }
 

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScreen;
+
 // The platform on real Qt widgets: QMessageBox and QFileDialog; the
 // previous-instance test reads the claim the process made at start
 // (windowing/native.h).
@@ -31,5 +33,14 @@ protected:
     void Quit(int exitCode) override;
 
 private:
+    // The window, once it is on the screen: the parent of boxes and the
+    // dialog, which they are centred over; none before, when they are the
+    // program's first sight and centred on the screen.
+    QWidget *shownWindow() const;
+    const QScreen *screen() const;
+    void centreWhenShown(QWidget &box) const;
+    // Makes the dialog no larger than the screen's free area.
+    void fitOnScreen(QWidget &dialog) const;
+
     QPointer<QWidget> window_;
 };
