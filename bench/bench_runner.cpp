@@ -1,6 +1,7 @@
 // Runs every benchmark once and prints, for each, "NAME ratio=R" (our median
-// over the floor's median) and then the absolute medians. Start-up and
-// memory run the editor and the floor windows as whole processes; the round
+// over the floor's median) and then the absolute medians. Start-up, the
+// command line and memory run the editor and its floors as whole
+// processes; the round
 // trips run in this process through the data layer, as the window's open
 // and save do.
 
@@ -281,6 +282,53 @@ void benchRoundTrip(const char *name, const std::string &scratch, qsizetype leng
     report(name, "us", median(ours), median(floor), "(" + std::to_string(rounds) + " rounds each)");
 }
 
+// --- the command line ---------------------------------------------------------
+
+// A whole process, from just before it is started to its end, with its
+// output thrown away; in milliseconds.
+double timeWholeRun(const std::vector<std::string> &args)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char *> argv;
+    for (const std::string &arg : args)
+        argv.push_back(const_cast<char *>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const double start = nowNs();
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        fail("cannot start " + args[0]);
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail("run of " + args[0] + " failed");
+    const double end = nowNs();
+    posix_spawn_file_actions_destroy(&actions);
+    return (end - start) / 1e6;
+}
+
+// "print-cli": cfg-editor --print against od printing the same bytes, the
+// fields' 57, as a script that reads the values in a loop starts them.
+void benchPrintCli(const std::string &commandLine, const std::string &scratch, int runs)
+{
+    const std::string file = scratch + "/print.cfg";
+    writeWhole(file, cfgBytes(300));
+    const std::string fieldsEnd = "-N" + std::to_string(CfgFields.back().offset + 1);
+    std::vector<double> ours, floor;
+    for (int i = -5; i < runs; ++i) { // five rounds to warm the caches first
+        const double a = timeWholeRun({ commandLine, "--print", file });
+        const double b = timeWholeRun({ "od", "-An", "-tu1", fieldsEnd, file });
+        if (i < 0)
+            continue;
+        ours.push_back(a);
+        floor.push_back(b);
+    }
+    std::remove(file.c_str());
+    report("print-cli", "ms", median(ours), median(floor),
+           "(cfg-editor --print against od -An -tu1 " + fieldsEnd + ", whole processes, "
+                   + std::to_string(runs) + " runs each)");
+}
+
 // --- memory -----------------------------------------------------------------
 
 void benchMemory(const std::string &editor, const std::string &bare, const std::string &scratch,
@@ -306,17 +354,19 @@ void benchMemory(const std::string &editor, const std::string &bare, const std::
 
 int main(int argc, char **argv)
 {
-    if (argc < 5) {
+    if (argc < 6) {
         std::fprintf(stderr,
-                     "usage: %s EDITOR_PROGRAM BARE_PROGRAM PAINTED_PROGRAM SCRATCH_DIR [RUNS]\n",
+                     "usage: %s EDITOR_PROGRAM BARE_PROGRAM PAINTED_PROGRAM COMMAND_LINE "
+                     "SCRATCH_DIR [RUNS]\n",
                      argv[0]);
         return 2;
     }
     const std::string editor = argv[1];
     const std::string bare = argv[2];
     const std::string painted = argv[3];
-    const std::string scratch = argv[4];
-    const int runs = argc > 5 ? std::atoi(argv[5]) : 20;
+    const std::string commandLine = argv[4];
+    const std::string scratch = argv[5];
+    const int runs = argc > 6 ? std::atoi(argv[6]) : 20;
     stayOnThisProcessor();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string runtime = scratch + "/runtime";
@@ -326,6 +376,7 @@ int main(int argc, char **argv)
 
     try {
         benchStartup(editor, bare, painted, scratch, runs);
+        benchPrintCli(commandLine, scratch, runs * 5);
         benchRoundTrip("roundtrip-57B", scratch, 57, 5000);
         benchRoundTrip("roundtrip-1MiB", scratch, 1 << 20, 300);
         benchRoundTrip("roundtrip-256MiB", scratch, qsizetype(256) << 20, 9);

@@ -8,14 +8,22 @@ include(GNUInstallDirs)
 
 set(CFG_APP_ID io.github.cfgeditor.CfgEditor)
 
-option(CFG_DEBIAN_PACKAGE "Install what the Debian package holds beyond the program" OFF)
 if(CFG_DEBIAN_PACKAGE)
     # Folders as Debian has them, whatever the umask of the build.
     set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
         OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endif()
 
+# The command line on the PATH; the window's program where the command line
+# looks for it (CFG_WINDOW_PROGRAM): beside it, or in the package's own
+# folder, which is on nobody's PATH.
 install(TARGETS cfg-editor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(CFG_DEBIAN_PACKAGE)
+    set(CFG_WINDOW_DIR ${CMAKE_INSTALL_LIBEXECDIR}/cfg-editor)
+else()
+    set(CFG_WINDOW_DIR ${CMAKE_INSTALL_BINDIR})
+endif()
+install(TARGETS cfg-editor-window RUNTIME DESTINATION ${CFG_WINDOW_DIR})
 
 if(UNIX AND NOT APPLE)
     # The manual page as man looks for it, compressed without a name or a
@@ -25,6 +33,21 @@ if(UNIX AND NOT APPLE)
         COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/cfg-editor.1 > ${CFG_MAN_PAGE}
         DEPENDS ${PROJECT_SOURCE_DIR}/packaging/cfg-editor.1 VERBATIM)
     add_custom_target(man_page ALL DEPENDS ${CFG_MAN_PAGE})
+
+    # The completions of bash and zsh, from the program's own tables.
+    if(TARGET write_completions)
+        set(CFG_COMPLETIONS ${CMAKE_BINARY_DIR}/completions)
+        add_custom_command(OUTPUT ${CFG_COMPLETIONS}/cfg-editor ${CFG_COMPLETIONS}/_cfg-editor
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CFG_COMPLETIONS}
+            COMMAND write_completions ${CFG_COMPLETIONS}/cfg-editor ${CFG_COMPLETIONS}/_cfg-editor
+            DEPENDS write_completions VERBATIM)
+        add_custom_target(completions ALL
+            DEPENDS ${CFG_COMPLETIONS}/cfg-editor ${CFG_COMPLETIONS}/_cfg-editor)
+        install(FILES ${CFG_COMPLETIONS}/cfg-editor
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+        install(FILES ${CFG_COMPLETIONS}/_cfg-editor
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+    endif()
 
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/${CFG_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -52,10 +75,12 @@ endif()
 # the same bytes wherever it is built.
 if(CFG_DEBIAN_PACKAGE)
     # As Debian's dh_strip does: no symbols, no compiler version notes.
-    install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment
-        --remove-section=.note --strip-unneeded
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/cfg-editor\"
-        COMMAND_ERROR_IS_FATAL ANY)")
+    foreach(program ${CMAKE_INSTALL_BINDIR}/cfg-editor ${CFG_WINDOW_DIR}/cfg-editor-window)
+        install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment
+            --remove-section=.note --strip-unneeded
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program}\"
+            COMMAND_ERROR_IS_FATAL ANY)")
+    endforeach()
     # The Debian changelog, which scripts/package writes from CHANGELOG.md.
     install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
     # Where the lintian at hand checks the metainfo with AppStream 1.0, what

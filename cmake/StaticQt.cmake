@@ -3,13 +3,13 @@
 # prefix is the program's own folder. Without it Qt looks for its files
 # (qtlogging.ini, translations, plugins) under the prefix it was built for,
 # which on Windows is a folder on the current drive that any user can make.
-qt_add_resources(cfg-editor static_qt_conf
-  PREFIX /qt/etc
-  BASE ${PROJECT_SOURCE_DIR}/resources/static-qt
-  FILES ${PROJECT_SOURCE_DIR}/resources/static-qt/qt.conf)
+set(cfg_static_qt_programs cfg-editor cfg-editor-window)
 if(CFG_BUILD_SIZE_FLOOR)
-  qt_add_resources(bare-window static_qt_conf
+  list(APPEND cfg_static_qt_programs bare-window)
+endif()
+foreach(program ${cfg_static_qt_programs})
+  qt_add_resources(${program} static_qt_conf
     PREFIX /qt/etc
     BASE ${PROJECT_SOURCE_DIR}/resources/static-qt
     FILES ${PROJECT_SOURCE_DIR}/resources/static-qt/qt.conf)
-endif()
+endforeach()

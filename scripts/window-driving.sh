@@ -146,8 +146,9 @@ window_sample_file() {
 
 # Lays the sample settings file down in the folder $1 and sets
 # window_editor_command to the words that run the editor $2 on it with a
-# home of its own there ($1/home); fails, saying so, where that cannot be
-# had.
+# home of its own there ($1/home), where its settings (the recent files)
+# are kept too, whatever XDG_CONFIG_HOME says; fails, saying so, where that
+# cannot be had.
 window_editor_ready() {
   local folder=$1 editor=$2
   window_sample_file "$folder/game.cfg"
@@ -155,7 +156,8 @@ window_editor_ready() {
     echo "skipped: no mount namespace to give the editor a home of its own" >&2
     return 1
   fi
-  window_editor_command=("${window_private_home[@]}" "$editor" "$folder/game.cfg")
+  window_editor_command=(env XDG_CONFIG_HOME="$folder/home/.config"
+    "${window_private_home[@]}" "$editor" "$folder/game.cfg")
 }
 
 # How a window test that CTest runs begins: the tools it needs checked, the

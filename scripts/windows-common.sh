@@ -105,6 +105,17 @@ windows_check_hardening() {
   fi
 }
 
+# Fails unless a Windows program ($1) is of the subsystem ($2): 2 for a
+# windowed program, which opens no console, 3 for a console program.
+windows_check_subsystem() {
+  local exe=$1 expected=$2 subsystem
+  subsystem=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*0*\([0-9a-f]*\).*/\1/p')
+  if [ "$subsystem" != "$expected" ]; then
+    echo "$exe is of subsystem '$subsystem', not $expected" >&2
+    return 1
+  fi
+}
+
 # Fails unless a Windows program loads its DLLs from System32 only: its PE
 # header names a load configuration (objdump -p, data directory entry a)
 # whose DependentLoadFlags is LOAD_LIBRARY_SEARCH_SYSTEM32 (0x800), and it

@@ -144,3 +144,69 @@ wine_step_look_both() {
   player_step_look_english "$2-english" || status=1
   return $status
 }
+
+# --- The console program in a console --------------------------------------
+# The zip's folder ($1) as a player types its commands in cmd, under a
+# Chinese locale: each command run as "cmd /c" runs it (the status is
+# cmd's), and again in a console of its own (Wine gives one to a program on
+# a terminal: script(1) makes one) after "chcp" sets its code page, with
+# standard output and error sent to files, which must hold the text in that
+# code page. A row: code page | arguments | status | standard output, or
+# standard error, as UTF-8 (a part of it) | the stream.
+wine_console_rows=(
+  "936|--print game.cfg|0|music=60|out"
+  "65001|--print game.cfg|0|music=60|out"
+  "936|--print 文件夹.cfg|1|无法读取文件！: C:\\game\\文件夹.cfg|err"
+  "65001|--print 文件夹.cfg|1|无法读取文件！: C:\\game\\文件夹.cfg|err"
+  "936|--bogus game.cfg|2|没有“bogus”这个选项|err"
+  "65001|--help|0|选项：|out"
+  "936|--help|0|退出状态|out"
+  "936|--version|0|cfg-editor|out"
+)
+
+# The text in a Windows code page.
+wine_in_code_page() {
+  if [ "$2" = 65001 ]; then printf '%s' "$1"; else printf '%s' "$1" | iconv -f UTF-8 -t "CP$2"; fi
+}
+
+wine_console() {
+  local zip_folder=$1 game=$WINEPREFIX/drive_c/game row page arguments status text stream got
+  local failed=0
+  rm -rf "$game"
+  mkdir -p "$game/文件夹.cfg"
+  cp "$zip_folder/cfg-editor.com" "$zip_folder/cfg-editor.exe" "$game/"
+  window_sample_file "$game/game.cfg" 60
+  wine_use_locale zh_CN.UTF-8
+  echo "the console program in cmd"
+  for row in "${wine_console_rows[@]}"; do
+    IFS='|' read -r page arguments status text stream <<<"$row"
+    # As a batch file or a script runs it: cmd /c, the status cmd's own.
+    (cd "$game" && wine cmd /c "cfg-editor $arguments" >/dev/null 2>&1) && got=0 || got=$?
+    if [ "$got" != "$status" ]; then
+      echo "cmd /c cfg-editor $arguments: status $got, not $status" >&2
+      failed=1
+    fi
+    # In a console of its own, its code page set, the output into files.
+    rm -f "$game/out.txt" "$game/err.txt"
+    (cd "$game" && SHELL=/bin/sh script -qec \
+      "wine cmd /c 'chcp $page >nul & cfg-editor $arguments >out.txt 2>err.txt'" /dev/null) \
+      >/dev/null 2>&1 && got=0 || got=$?
+    if [ "$got" != "$status" ]; then
+      echo "chcp $page & cfg-editor $arguments: status $got, not $status" >&2
+      failed=1
+    fi
+    if ! grep -qF "$(wine_in_code_page "$text" "$page")" "$game/$stream.txt"; then
+      echo "chcp $page & cfg-editor $arguments: its $stream.txt lacks '$text' in code page $page:" >&2
+      od -An -c "$game/$stream.txt" | head -4 >&2
+      failed=1
+    fi
+  done
+  # Written into the console itself: the Chinese reaches the terminal.
+  got=$(cd "$game" && SHELL=/bin/sh script -qec "wine cmd /c 'cfg-editor --bogus'" /dev/null 2>&1 || true)
+  if [[ $got != *"没有“bogus”这个选项"* ]]; then
+    echo "the console shows '$got', without 没有“bogus”这个选项" >&2
+    failed=1
+  fi
+  [ "$failed" = 0 ] && echo "the console program in cmd: passed (${#wine_console_rows[@]} rows)"
+  return $failed
+}

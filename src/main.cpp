@@ -4,6 +4,7 @@
 #include "editor_window/start_up.h"
 #include "editor_window/window_look.h"
 #include "program_name.h"
+#include "windowing/console.h"
 #include "windowing/display_session.h"
 #include "windowing/native.h"
 #include "windowing/qt_platform.h"
@@ -25,10 +26,16 @@ int main(int argc, char **argv)
     // Told as the command line tells, in the system's language.
     std::optional<NoDisplayExit> noDisplay(
             std::in_place,
-            AsTheTerminalReads(ToldLine(CommandTexts::NoDisplay.in(SystemMessageLanguage()))));
-    QApplication app(argc, argv);
+            Console::AsTheTerminalReads(
+                    ToldLine(CommandTexts::NoDisplay.in(SystemMessageLanguage()))));
+    // The file is named by the whole command line; the windowing platform
+    // takes its own options (-platform, -reverse) only from the arguments
+    // before "--", so that "cfg-editor -- -reverse" opens the file of that
+    // name.
+    const QString fileToOpen = WindowFile(Console::ProgramArguments(argc, argv));
+    int windowingArgc = WindowingArgumentCount(argc, argv);
+    QApplication app(windowingArgc, argv);
     noDisplay.reset();
-    const QString fileToOpen = WindowFile(QApplication::arguments());
     QApplication::setFont(InterfaceFont());
     MakeToolTipsReadable();
     QApplication::setApplicationName(QString::fromUtf8(ProgramName));

@@ -1,6 +1,6 @@
 #pragma once
 
-// The portable program's folders, for the launcher (cfg-editor at the top of
+// The portable program's folders, for the command line (cfg-editor at the top of
 // the unpacked folder) and the window (lib/cfg-editor-window, one folder
 // down), both found from the running program itself.
 

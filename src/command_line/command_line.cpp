@@ -6,16 +6,17 @@
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_texts.h"
 
+#include "command_line/help_layout.h"
+#include "windowing/console.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QStringEncoder>
+#include <QList>
 #include <QTextStream>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -61,14 +62,18 @@ struct Options
     QCommandLineOption version { QStringList { QStringLiteral("v"), QStringLiteral("version") },
                                  Say(CommandTexts::VersionOption) };
 
+    // The options the help lists, in its order.
+    QList<const QCommandLineOption *> listed() const
+    {
+        return { &print, &json, &set, &noBackup, &restore, &help, &version };
+    }
+
     bool asksForCommand(const QCommandLineParser &parser) const
     {
-        for (const QCommandLineOption *option :
-             { &print, &json, &set, &noBackup, &restore, &help, &version }) {
-            if (parser.isSet(*option))
-                return true;
-        }
-        return false;
+        const QList<const QCommandLineOption *> commands = listed();
+        return std::any_of(
+                commands.begin(), commands.end(),
+                [&parser](const QCommandLineOption *option) { return parser.isSet(*option); });
     }
 };
 
@@ -78,8 +83,8 @@ void describe(QCommandLineParser &parser, const Options &options)
     // "-print" reads as "--print", and the windowing platform's own options
     // (such as -platform) never read as a row of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({ options.print, options.json, options.set, options.noBackup, options.restore,
-                        options.help, options.version });
+    for (const QCommandLineOption *option : options.listed())
+        parser.addOption(*option);
     for (const char *name : WindowValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -94,69 +99,85 @@ void describe(QCommandLineParser &parser, const Options &options)
                                  QStringLiteral("[FILE]"));
 }
 
-QString helpText(const QCommandLineParser &parser)
+// The width the help is laid out for: 80 columns, or a narrower terminal's
+// own, but never so narrow that the descriptions have no room.
+int helpColumns()
 {
-    return parser.helpText() + Say(CommandTexts::FieldsHeading) + FieldTable()
+    constexpr int Widest = 80;
+    constexpr int Narrowest = 40;
+    return std::clamp(Console::Columns(Console::Stream::Output).value_or(Widest), Narrowest,
+                      Widest);
+}
+
+QString optionNames(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString row = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        row += QStringLiteral(" <%1>").arg(option.valueName());
+    return row;
+}
+
+// The help, laid out here rather than by the parser, so that its headings
+// are in the messages' language and its lines fit the terminal.
+QString helpText(const Options &options)
+{
+    const QList<const QCommandLineOption *> listed = options.listed();
+    qsizetype nameColumn = 0;
+    for (const QCommandLineOption *option : listed)
+        nameColumn = std::max(nameColumn, optionNames(*option).size());
+    const auto row = [nameColumn](const QString &names, const QString &description) {
+        return QStringLiteral("  %1  %2\n").arg(names, -int(nameColumn)).arg(description);
+    };
+    QString help = Say(CommandTexts::UsageLine) + QLatin1Char('\n') + Say(CommandTexts::Description)
+            + QStringLiteral("\n\n") + Say(CommandTexts::OptionsHeading) + QLatin1Char('\n');
+    for (const QCommandLineOption *option : listed)
+        help += row(optionNames(*option), option->description());
+    help += QLatin1Char('\n') + Say(CommandTexts::ArgumentsHeading) + QLatin1Char('\n')
+            + row(QStringLiteral("FILE"), Say(CommandTexts::FileArgument))
+            + Say(CommandTexts::FieldsHeading) + FieldTable()
             + Say(CommandTexts::HelpTail)
                       .arg(ExitStatus::Done)
                       .arg(ExitStatus::FileProblem)
                       .arg(ExitStatus::BadArguments);
+    return WrappedToWidth(help, helpColumns());
 }
 
-QStringList argumentsOf(int argc, char **argv)
+// The parser's own messages (Qt's texts, which it gives in English unless
+// an application object has a translation installed) in the messages'
+// language.
+struct ParserMessage
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
+    const char *parserText; // as QCommandLineParser words it, %1 its option
+    Message said;
+};
+constexpr ParserMessage ParserMessages[] = {
+    { "Unknown option '%1'.", CommandTexts::UnknownOption },
+    { "Unknown options: %1.", CommandTexts::UnknownOptions },
+    { "Missing value after '%1'.", CommandTexts::MissingValue },
+    { "Unexpected value after '%1'.", CommandTexts::UnexpectedValue },
+};
 
-// The first argument whose bytes do not come back from its text (a name
-// that is not UTF-8 here): the program names files by their text, so such a
-// name would open another file, or none.
-std::optional<QString> argumentNotInEncoding(int argc, char **argv)
+QString parserError(const QString &error)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray given(argv[i]);
-        const QString text = QString::fromLocal8Bit(given);
-        if (text.toLocal8Bit() != given)
-            return text;
+    for (const ParserMessage &message : ParserMessages) {
+        const QString text = QString::fromLatin1(message.parserText);
+        const QString before = text.section(QStringLiteral("%1"), 0, 0);
+        const QString after = text.section(QStringLiteral("%1"), 1);
+        if (error.size() >= text.size() - 2 && error.startsWith(before) && error.endsWith(after)) {
+            const QString option
+                    = error.mid(before.size(), error.size() - before.size() - after.size());
+            return Say(message.said).arg(option);
+        }
     }
-    return std::nullopt;
-}
-
-// The encoding that the terminal reads, as the locale names it (LC_ALL,
-// LC_CTYPE or LANG, as "zh_CN.GB18030" does): UTF-8 unless the locale names
-// another that can be written here.
-QStringEncoder terminalEncoder()
-{
-    for (const char *name : { "LC_ALL", "LC_CTYPE", "LANG" }) {
-        const QString locale = qEnvironmentVariable(name);
-        if (locale.isEmpty())
-            continue;
-        const QString codeset = locale.section(QLatin1Char('.'), 1).section(QLatin1Char('@'), 0, 0);
-        if (codeset.isEmpty())
-            break;
-        QStringEncoder encoder(codeset.toLatin1().constData());
-        if (encoder.isValid())
-            return encoder;
-        break;
-    }
-    return QStringEncoder(QStringConverter::Utf8);
-}
-
-// Writes the text to the stream in the terminal's encoding; whether all of
-// it was written.
-bool writeOut(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = AsTheTerminalReads(text);
-    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size())
-            && std::fflush(stream) == 0 && !std::ferror(stream);
+    return error;
 }
 
 void tellError(const QString &message)
 {
-    writeOut(stderr, ToldLine(message));
+    Console::Write(Console::Stream::Error, ToldLine(message));
 }
 
 int badCommandLine(const QString &message)
@@ -184,12 +205,10 @@ QString theFile(const QCommandLineParser &parser)
 void finishOutput(QTextStream &out)
 {
     out.flush();
-    if (!writeOut(stdout, *out.string())) {
-        const int error = errno;
-        throw CommandLineError(
-                ExitStatus::FileProblem,
-                Say(CommandTexts::CannotPrint).arg(QString::fromLocal8Bit(std::strerror(error))));
-    }
+    if (const std::optional<QString> failure
+        = Console::Write(Console::Stream::Output, *out.string()))
+        throw CommandLineError(ExitStatus::FileProblem,
+                               Say(CommandTexts::CannotPrint).arg(*failure));
 }
 
 int runCommand(const QCommandLineParser &parser, const Options &options, DiskCalls &disk)
@@ -197,12 +216,12 @@ int runCommand(const QCommandLineParser &parser, const Options &options, DiskCal
     QString printed;
     QTextStream out(&printed);
     if (parser.isSet(options.help)) {
-        out << helpText(parser);
+        out << helpText(options);
         finishOutput(out);
         return ExitStatus::Done;
     }
     if (parser.isSet(options.version)) {
-        out << ProgramName << ' ' << QCoreApplication::applicationVersion() << '\n';
+        out << ProgramName << ' ' << CFG_EDITOR_VERSION << '\n';
         finishOutput(out);
         return ExitStatus::Done;
     }
@@ -237,46 +256,29 @@ QString ToldLine(const QString &message)
     return QLatin1String(ProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n');
 }
 
-QByteArray AsTheTerminalReads(const QString &text)
-{
-    QStringEncoder encoder = terminalEncoder();
-    return encoder.encode(text);
-}
-
 std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
 {
     SetMessageLanguage(SystemMessageLanguage());
-    if (const std::optional<QString> name = argumentNotInEncoding(argc, argv)) {
+    if (const std::optional<QString> name = Console::ArgumentNotAsGiven(argc, argv)) {
         tellError(Say(CommandTexts::NameNotInEncoding).arg(*name));
         return ExitStatus::FileProblem;
     }
+    // Read before any application object exists, and with none made for
+    // the commands: a command line that is wrong is told without a display,
+    // and a command starts as fast as the system starts a program.
     Options options;
-    {
-        // Read before any application object exists, so that a command line
-        // that is wrong is told without a display. The options are all
-        // ASCII, whatever the system's code page does to a file's name.
-        QCommandLineParser look;
-        describe(look, options);
-        if (!look.parse(argumentsOf(argc, argv)))
-            return badCommandLine(look.errorText());
-        if (!options.asksForCommand(look)) {
-            const qsizetype files = look.positionalArguments().size();
-            if (files > 1)
-                return badCommandLine(Say(CommandTexts::WindowOneFile).arg(files));
-            // The window speaks Chinese.
-            SetMessageLanguage(MessageLanguage::Chinese);
-            return std::nullopt;
-        }
-    }
-
-    // Qt Core only: no display is opened.
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QLatin1String(ProgramName));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CFG_EDITOR_VERSION));
     QCommandLineParser parser;
     describe(parser, options);
-    if (!parser.parse(QCoreApplication::arguments()))
-        return badCommandLine(parser.errorText());
+    if (!parser.parse(Console::ProgramArguments(argc, argv)))
+        return badCommandLine(parserError(parser.errorText()));
+    if (!options.asksForCommand(parser)) {
+        const qsizetype files = parser.positionalArguments().size();
+        if (files > 1)
+            return badCommandLine(Say(CommandTexts::WindowOneFile).arg(files));
+        // The window speaks Chinese.
+        SetMessageLanguage(MessageLanguage::Chinese);
+        return std::nullopt;
+    }
     try {
         return runCommand(parser, options, disk);
     } catch (const CommandLineError &error) {
@@ -297,4 +299,24 @@ QString WindowFile(const QStringList &arguments)
     describe(parser, options);
     parser.parse(arguments);
     return parser.positionalArguments().value(0);
+}
+
+QStringList CommandOptionNames()
+{
+    const Options options;
+    QStringList names;
+    for (const QCommandLineOption *option : options.listed()) {
+        for (const QString &name : option->names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
+    return names;
+}
+
+int WindowingArgumentCount(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return i;
+    }
+    return argc;
 }

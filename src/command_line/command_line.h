@@ -21,11 +21,16 @@ std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk);
 // message.
 QString ToldLine(const QString &message);
 
-// Text for the terminal, in the encoding its locale names (GB18030 under
-// zh_CN.GB18030), UTF-8 where it names none.
-QByteArray AsTheTerminalReads(const QString &text);
-
 // The file that "cfg-editor FILE" names for the window, empty when none is
 // named, from the arguments that the windowing platform has left once it has
 // taken its own; RunCommandLine has already checked them.
 QString WindowFile(const QStringList &arguments);
+
+// The options for scripts as they are typed ("--print", "-h"), in the
+// help's order: for the shells' completions.
+QStringList CommandOptionNames();
+
+// How many of the arguments (the program's name first) are for the
+// windowing platform to read its own options from (-platform, -reverse):
+// those before "--", after which every argument is a file's name.
+int WindowingArgumentCount(int argc, char **argv);

@@ -5,8 +5,6 @@
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 
 #include <array>
@@ -137,17 +135,19 @@ CommandLineError::CommandLineError(int status, const QString &message)
 void PrintFields(const QString &path, PrintFormat format, QTextStream &out)
 {
     const CfgFile file = openFile(path);
-    QJsonObject json;
+    // The JSON object is written here, so that its keys come in --print's
+    // order (QJsonObject would sort them); names and values need no quoting.
+    if (format == PrintFormat::Json)
+        out << '{';
     for (int row = 0; row < int(CfgFields.size()); ++row) {
-        const FieldValue value = DecodeField(file.CfgData, row);
-        const bool isSwitch = CfgFields[std::size_t(row)].kind == FieldKind::Check;
-        if (format == PrintFormat::Json)
-            json.insert(nameOf(row), isSwitch ? int(value.state) : value.text.toInt());
+        const QString text = FieldText(row, DecodeField(file.CfgData, row));
+        if (format == PrintFormat::Lines)
+            out << nameOf(row) << '=' << text << '\n';
         else
-            out << nameOf(row) << '=' << FieldText(row, value) << '\n';
+            out << (row > 0 ? "," : "") << '"' << nameOf(row) << "\":" << text;
     }
     if (format == PrintFormat::Json)
-        out << QJsonDocument(json).toJson(QJsonDocument::Compact) << '\n';
+        out << "}\n";
 }
 
 QString SetFields(const QString &path, const QStringList &arguments, bool backUp, DiskCalls &disk)

@@ -3,6 +3,7 @@
 // disk.
 
 #include "command_line/command_line.h"
+#include "command_line/help_layout.h"
 #include "support/printers.h"
 #include "support/temp_files.h"
 
@@ -11,9 +12,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -21,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,10 +72,11 @@ const QByteArray SampleLines = "resolution-width=1920\n"
                                "sound-on=0\n"
                                "music-on=1\n";
 
+// In --print's order.
 const QByteArray SampleJson
-        = R"({"fx":80,"fx-on":1,"hotkey":6,"hw-cursor":2,"minimap":1,"mouse":5,"music":60,)"
-          R"("music-on":1,"resolution-height":1080,"resolution-width":1920,"screen-shake":0,)"
-          R"("shadow":3,"sound":70,"sound-on":0,"unknown-28":7,"vblank":0})"
+        = R"({"resolution-width":1920,"resolution-height":1080,"shadow":3,"mouse":5,"hotkey":6,)"
+          R"("minimap":1,"screen-shake":0,"hw-cursor":2,"vblank":0,"unknown-28":7,"music":60,)"
+          R"("sound":70,"fx":80,"fx-on":1,"sound-on":0,"music-on":1})"
           "\n";
 
 struct Result
@@ -94,37 +102,66 @@ QProcessEnvironment editorEnvironment(const QTemporaryDir &runtime, bool display
     }
     for (const char *name : { "LANGUAGE", "LC_MESSAGES" })
         environment.remove(QString::fromLatin1(name));
+    // A shell that says nothing of a locale missing here (script(1) starts one).
+    environment.insert(QStringLiteral("SHELL"), QStringLiteral("/bin/sh"));
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANG"), locale);
     return environment;
 }
 
-// Starts the program. Under Wine, with the other locales' suites running
-// beside, a process now and then fails to start at all (the program never
-// runs, so nothing of it is tried): such a start is made once more, and any
-// other failure stands.
-void startEditor(QProcess &program, const QStringList &arguments)
+// Starts the program (the editor unless another is named). Under Wine,
+// with the other locales' suites running beside, a process now and then
+// fails to start at all (the program never runs, so nothing of it is
+// tried): such a start is made once more, and any other failure stands.
+void startEditor(QProcess &program, const QStringList &arguments,
+                 const QString &executable = QStringLiteral(CFG_EDITOR_EXECUTABLE))
 {
-    program.start(QStringLiteral(CFG_EDITOR_EXECUTABLE), arguments);
+    program.start(executable, arguments);
     if (!program.waitForStarted(60000) && program.error() == QProcess::FailedToStart)
-        program.start(QStringLiteral(CFG_EDITOR_EXECUTABLE), arguments);
+        program.start(executable, arguments);
+}
+
+#ifdef Q_OS_WIN
+// What the program wrote to a pipe, in the console's code page, as UTF-8.
+QByteArray fromConsoleCodePage(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return bytes;
+    std::wstring wide(std::size_t(bytes.size()), L'\0');
+    const int length = MultiByteToWideChar(GetConsoleOutputCP(), 0, bytes.constData(),
+                                           int(bytes.size()), wide.data(), int(wide.size()));
+    return QString::fromWCharArray(wide.data(), length).toUtf8();
+}
+#endif
+
+// Whether Chinese reaches a pipe whole: on Windows the console's code page
+// must hold it (936 or 65001, as under a Chinese locale).
+bool chineseReachesAPipe()
+{
+#ifdef Q_OS_WIN
+    const UINT page = GetConsoleOutputCP();
+    return page == 936 || page == 54936 || page == 65001;
+#else
+    return true;
+#endif
 }
 
 Result runEditor(const QStringList &arguments, bool display = false,
-                 const QString &locale = QStringLiteral("C.UTF-8"))
+                 const QString &locale = QStringLiteral("C.UTF-8"),
+                 const QString &executable = QStringLiteral(CFG_EDITOR_EXECUTABLE))
 {
     QTemporaryDir runtime; // 0700, as Qt wants the runtime folder
     QProcess program;
     program.setProcessEnvironment(editorEnvironment(runtime, display, locale));
-    startEditor(program, arguments);
+    startEditor(program, arguments, executable);
     EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().data();
     Result result { program.exitCode(), program.readAllStandardOutput(),
                     program.readAllStandardError() };
 #ifdef Q_OS_WIN
-    // Windows' C runtime ends each line of a text stream with CR LF.
-    result.out.replace("\r\n", "\n");
-    result.err.replace("\r\n", "\n");
+    // A pipe gets the console's code page, and each line ends with CR LF.
+    result.out = fromConsoleCodePage(result.out).replace("\r\n", "\n");
+    result.err = fromConsoleCodePage(result.err).replace("\r\n", "\n");
 #endif
     return result;
 }
@@ -605,23 +642,161 @@ TEST(CommandLineHelp, ListsEveryUseEveryOptionAndEveryField)
     EXPECT_EQ(version.out, QByteArray("cfg-editor " CFG_EDITOR_VERSION "\n"));
 }
 
+// The window's file is named by the whole command line, the windowing
+// platform's own options left out; after "--" every argument is a name, and
+// the platform is given only the arguments before it.
 TEST(WindowArguments, NameTheFileAsGiven)
 {
-    const QString program = QStringLiteral("cfg-editor");
     const struct
     {
         const char *name;
-        QStringList arguments;
+        std::vector<const char *> arguments;
         QString file;
+        int windowing; // the arguments the platform sees
     } cases[] = {
-        { "NoFile", { program }, {} },
-        { "EmptyFile", { program, "" }, {} },
-        { "FullPath", { program, "/games/x/game.cfg" }, "/games/x/game.cfg" },
-        { "RelativePath", { program, "game.cfg" }, "game.cfg" },
+        { "NoFile", { "cfg-editor" }, {}, 1 },
+        { "EmptyFile", { "cfg-editor", "" }, {}, 2 },
+        { "FullPath", { "cfg-editor", "/games/x/game.cfg" }, "/games/x/game.cfg", 2 },
+        { "RelativePath", { "cfg-editor", "game.cfg" }, "game.cfg", 2 },
+        { "PlatformOption", { "cfg-editor", "-platform", "xcb", "game.cfg" }, "game.cfg", 4 },
+        { "ReverseAfterDashes", { "cfg-editor", "--", "-reverse" }, "-reverse", 1 },
+        { "PlatformAfterDashes", { "cfg-editor", "--", "-platform" }, "-platform", 1 },
+        { "OptionsBeforeDashes",
+          { "cfg-editor", "-style", "fusion", "--", "--print" },
+          "--print",
+          3 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WindowFile(c.arguments), c.file);
+        QStringList arguments;
+        for (const char *argument : c.arguments)
+            arguments << QString::fromUtf8(argument);
+        EXPECT_EQ(WindowFile(arguments), c.file);
+        std::vector<char *> argv;
+        for (const char *argument : c.arguments)
+            argv.push_back(const_cast<char *>(argument));
+        EXPECT_EQ(WindowingArgumentCount(int(argv.size()), argv.data()), c.windowing);
+    }
+}
+
+// A line's columns count a Chinese letter or a full-width mark as two; a
+// line too wide breaks between words or letters, never before a closing
+// mark, and goes on under its text.
+TEST(HelpLayout, MeasuresAndBreaksAsATerminalShowsIt)
+{
+    const struct
+    {
+        const char *text;
+        int width;
+    } widths[] = { { "", 0 },          { "--print", 7 }, { "打印字段", 8 },
+                   { "（*.cfg）", 9 }, { "８０", 4 },    { "“%1”", 4 } };
+    for (const auto &w : widths)
+        EXPECT_EQ(DisplayWidth(QString::fromUtf8(w.text)), w.width) << w.text;
+
+    const struct
+    {
+        const char *name;
+        const char *text;
+        int columns;
+        const char *wrapped;
+    } cases[] = {
+        { "FitsAsItIs", "  --json  one line", 18, "  --json  one line" },
+        { "UnderItsDescription", "  --json  Print the fields as JSON", 28,
+          "  --json  Print the fields\n          as JSON" },
+        { "BelowWhereTheColumnHasNoRoom", "  --json          Print the fields", 30,
+          "  --json\n      Print the fields" },
+        { "BetweenChineseLetters", "选项：打印字段", 10, "选项：打印\n字段" },
+        { "NeverBeforeAClosingMark", "打印字段，每行一个", 8, "打印字\n段，每行\n一个" },
+        { "NeverAfterAnOpeningMark", "一二三（四）", 8, "一二三\n（四）" },
+        { "AWordLongerThanTheLine", "abc defghijkl", 5, "abc\ndefghijkl" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WrappedToWidth(QString::fromUtf8(c.text), c.columns).toStdString(), c.wrapped);
+    }
+}
+
+// The help as a terminal of each width shows it, in each language: no line
+// wider than 80 columns (or than a narrower terminal), and in Chinese no
+// heading left in English. A terminal is a pseudo-terminal of that width
+// (script), the rest a pipe.
+TEST(CommandLineHelp, FitsTheTerminalInBothLanguages)
+{
+    const struct
+    {
+        const char *locale;
+        const char *heading;
+        std::vector<const char *> english; // what may not be there
+    } languages[] = {
+        { "C.UTF-8", "Options:", {} },
+        { "zh_CN.UTF-8", "选项：", { "Usage:", "Options:", "Arguments:", "Exit status" } },
+    };
+    const int terminals[] = { 0, 40, 60, 80, 132 }; // 0: a pipe
+    for (const auto &language : languages) {
+        for (const int columns : terminals) {
+            SCOPED_TRACE(std::string(language.locale) + " at " + std::to_string(columns));
+            QByteArray out;
+            if (columns == 0) {
+                out = runEditor({ QStringLiteral("--help") }, false,
+                                QString::fromLatin1(language.locale))
+                              .out;
+            } else {
+#ifdef Q_OS_WIN
+                continue; // scripts/test-windows shows it in Wine's console
+#else
+                if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+                    GTEST_SKIP() << "no script(1) to give the help a terminal";
+                const Result shown = runEditor(
+                        { QStringLiteral("-qec"),
+                          QStringLiteral("stty cols %1 rows 50; exec %2 --help")
+                                  .arg(columns)
+                                  .arg(QStringLiteral(CFG_EDITOR_EXECUTABLE)),
+                          QStringLiteral("/dev/null") },
+                        false, QString::fromLatin1(language.locale), QStringLiteral("script"));
+                out = shown.out;
+                out.replace("\r\n", "\n");
+#endif
+            }
+            const QString help = QString::fromUtf8(out);
+            EXPECT_TRUE(help.contains(QString::fromUtf8(language.heading))) << out.toStdString();
+            const int widest = columns == 0 ? 80 : std::clamp(columns, 40, 80);
+            for (const QString &line : help.split(QLatin1Char('\n')))
+                EXPECT_LE(DisplayWidth(line), widest) << line.toStdString();
+            for (const char *english : language.english)
+                EXPECT_FALSE(help.contains(QString::fromLatin1(english))) << english;
+        }
+    }
+}
+
+// The parser's own messages are in the messages' language too.
+TEST(CommandLineLanguage, TheParsersMessagesInChinese)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *english;
+        const char *chinese;
+    } cases[] = {
+        { { "--bogus", "game.cfg" }, "Unknown option 'bogus'.", "没有“bogus”这个选项" },
+        { { "--bogus", "-x", "game.cfg" }, "Unknown options: bogus, x.", "没有这些选项：bogus, x" },
+        { { "--print", "--set" }, "Missing value after '--set'.", "“--set”后面缺少值" },
+        { { "--print=1", "game.cfg" },
+          "Unexpected value after '--print'.",
+          "“--print”后面不能带值" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english);
+        const Result english = runEditor(c.arguments);
+        EXPECT_EQ(english.status, 2);
+        EXPECT_EQ(english.err.toStdString(),
+                  std::string("cfg-editor: ") + c.english
+                          + " (cfg-editor --help lists the options)\n");
+        if (!chineseReachesAPipe())
+            continue;
+        const Result chinese = runEditor(c.arguments, false, QStringLiteral("zh_CN.UTF-8"));
+        EXPECT_EQ(chinese.status, 2);
+        EXPECT_EQ(chinese.err.toStdString(),
+                  std::string("cfg-editor: ") + c.chinese + "（cfg-editor --help 列出所有选项）\n");
     }
 }
 
@@ -661,6 +836,9 @@ TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
 // help speaks the same language as the messages.
 TEST(CommandLineLanguage, ChineseInTheTerminalsEncodingAndInTheHelp)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows writes in the console's code page (scripts/test-windows)";
+#endif
     TempFiles files;
     const QString folder = files.path("folder.cfg");
     QDir().mkpath(folder);
@@ -680,6 +858,43 @@ TEST(CommandLineLanguage, ChineseInTheTerminalsEncodingAndInTheHelp)
                                           .out)
                         .contains(QStringLiteral("退出状态")));
     EXPECT_TRUE(runEditor({ QStringLiteral("--help") }).out.contains("Exit status"));
+}
+
+// Where the locale is installed, its codeset is the one the C library
+// gives it, named or not: "zh_CN" alone is GB2312. The locale is made for
+// the test in a folder of its own (LOCPATH).
+TEST(CommandLineLanguage, TheInstalledLocalesCodeset)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "no locales on Windows";
+#else
+    TempFiles files;
+    const QString locales = files.path("locales");
+    QDir().mkpath(locales);
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    { "--no-archive", "-c", "-i", "zh_CN", "-f", "GB2312", locales + "/zh_CN" });
+    if (!localedef.waitForFinished(60000) || !QFileInfo::exists(locales + "/zh_CN/LC_CTYPE"))
+        GTEST_SKIP() << "localedef cannot make zh_CN here";
+    const QString folder = files.path("文件夹.cfg");
+    QDir().mkpath(folder);
+
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = editorEnvironment(runtime, false, QStringLiteral("zh_CN"));
+    environment.insert(QStringLiteral("LOCPATH"), locales);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    startEditor(program, { QStringLiteral("--print"), folder });
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 1);
+    QStringEncoder gb2312("GB2312");
+    if (!gb2312.isValid())
+        GTEST_SKIP() << "this Qt cannot write GB2312 to compare";
+    const QByteArray told = program.readAllStandardError();
+    const QByteArray expected = gb2312.encode(
+            QStringLiteral("无法读取文件！: %1: 这是一个文件夹，不是文件。").arg(folder));
+    EXPECT_TRUE(told.contains(expected)) << told.toStdString();
+#endif
 }
 
 // The window started with no display at all, as over SSH: Qt would abort with
