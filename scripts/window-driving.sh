@@ -330,7 +330,8 @@ window_sample_file() {
 # Lays the sample settings file down in the folder $1 and sets
 # window_editor_command to the words that run the editor $2 on it with a
 # home of its own there ($1/home), where its settings (the recent files)
-# are kept too, whatever XDG_CONFIG_HOME says; fails, saying so, where that
+# are kept too, in window_config_home whatever XDG_CONFIG_HOME says (where a
+# test also sets up a desktop's own settings); fails, saying so, where that
 # cannot be had.
 window_editor_ready() {
   local folder=$1 editor=$2
@@ -339,7 +340,8 @@ window_editor_ready() {
     echo "skipped: no mount namespace to give the editor a home of its own" >&2
     return 1
   fi
-  window_editor_command=(env XDG_CONFIG_HOME="$folder/home/.config"
+  window_config_home=$folder/home/.config
+  window_editor_command=(env XDG_CONFIG_HOME="$window_config_home"
     "${window_private_home[@]}" "$editor" "$folder/game.cfg")
 }
 
