@@ -204,7 +204,9 @@ window_desktop_start() {
   case $1 in
     bare | openbox)
       window_display "$2" || return 1
-      window_desktop_env=(QT_SCREEN_SCALE_FACTORS="$3")
+      # No Wayland compositor of the developer's session is asked about
+      # the screens.
+      window_desktop_env=(QT_SCREEN_SCALE_FACTORS="$3" WAYLAND_DISPLAY=)
       [ "$1" = bare ] || window_openbox ;;
     sway)
       window_sway "$2" "$3" || return 1

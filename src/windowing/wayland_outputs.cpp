@@ -1,5 +1,7 @@
 #include "windowing/wayland_outputs.h"
 
+#include <QtGlobal>
+
 #include <wayland-client.h>
 
 #include <cstring>
@@ -58,6 +60,10 @@ const wl_registry_listener RegistryEvents = { bindOutput, ignoreRemoval };
 
 QList<QSize> WaylandOutputModes()
 {
+    // Only the session's own compositor is asked: without WAYLAND_DISPLAY
+    // the library would try a default socket, which may be another one's.
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
     // A connection of its own for one question: Qt's is not public, and an
     // X11 program under XWayland has none.
     wl_display *display = wl_display_connect(nullptr);
