@@ -333,7 +333,7 @@ window_sample_file() {
 # window_editor_command to the words that run the editor $2 on it with a
 # home of its own there ($1/home), where its settings (the recent files)
 # are kept too, in window_config_home whatever XDG_CONFIG_HOME says (where a
-# test also sets up a desktop's own settings); fails, saying so, where that
+# test also sets up a desktop's own settings, qt6ct's); fails, saying so, where that
 # cannot be had.
 window_editor_ready() {
   local folder=$1 editor=$2

@@ -36,8 +36,7 @@ int main(int argc, char **argv)
     int windowingArgc = WindowingArgumentCount(argc, argv);
     QApplication app(windowingArgc, argv);
     noDisplay.reset();
-    QApplication::setFont(InterfaceFont());
-    MakeToolTipsReadable();
+    UseTheWindowsLook();
     QApplication::setApplicationName(QString::fromUtf8(ProgramName));
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.cfgeditor.CfgEditor"));

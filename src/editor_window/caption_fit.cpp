@@ -13,22 +13,18 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextBoundaryFinder>
 #include <QVariant>
 
 namespace {
 
-// Where a label draws its text: inside its frame and margin, and for a
-// framed label also past the indent that Qt adds on the aligned side; and
-// a pixel before the text box that the layout starts at or inside the
-// label's last column, so that the text never touches the box's frame
-// (drawn at a scale, a text that ends right at the frame runs into it).
+// Where a label draws its text: inside its contents (which end a pixel
+// before a text box that the layout starts inside the label, so that the
+// text never touches the box's frame) and margin, and for a framed label
+// also past the indent that Qt adds on the aligned side.
 int labelRoom(const QLabel &label)
 {
     int room = label.contentsRect().width() - 2 * label.margin();
-    if (const PlacedControl *placed = FindPlaced(label.objectName())) {
-        if (const PlacedControl *box = BoxBeside(*placed))
-            room = qMin(room, box->place.left() - placed->place.left() - 1);
-    }
     int indent = label.indent();
     if (indent < 0 && label.frameWidth() > 0)
         indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2
@@ -53,11 +49,13 @@ int buttonRoom(const QAbstractButton &button)
     return button.style()->subElementRect(contents, &option, &button).width();
 }
 
-// A frame's title fits when the style can place it inside the frame.
-bool titleFits(const QGroupBox &frame, const QString &title)
+// A frame's title fits in the font when the style can place it inside the
+// frame.
+bool titleFits(const QGroupBox &frame, const QString &title, const QFont &font)
 {
     QStyleOptionGroupBox option;
     option.initFrom(&frame);
+    option.fontMetrics = QFontMetrics(font);
     option.text = title;
     option.textAlignment = frame.alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
@@ -84,7 +82,7 @@ bool fitsInFont(const QWidget &control, const QString &caption, const QFont &fon
     if (const auto *label = qobject_cast<const QLabel *>(&control))
         return fitsIn(font, caption, labelRoom(*label));
     if (const auto *frame = qobject_cast<const QGroupBox *>(&control))
-        return caption.isEmpty() || titleFits(*frame, caption);
+        return caption.isEmpty() || titleFits(*frame, caption, font);
     if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
         return fitsIn(font, caption, buttonRoom(*button));
     return true;
@@ -94,20 +92,23 @@ QString captionOf(const QWidget &control)
 {
     if (const auto *label = qobject_cast<const QLabel *>(&control))
         return label->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(&control))
+        return frame->title();
     if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
         return button->text();
     return {};
 }
 
-// The captions that share one font: those of labels and buttons in sight.
-// A frame's font is also that of everything inside it, and the framed label
-// shows the player's own path, not a caption: both keep the window's font.
+// The captions that share one font: those of labels, frames and buttons in
+// sight. The framed label shows the player's own path, not a caption: it
+// keeps the window's font, as the text boxes do inside a frame.
 bool sharesTheCaptionFont(const QWidget &control)
 {
     const auto *label = qobject_cast<const QLabel *>(&control);
     if (label && label->frameShape() != QFrame::NoFrame)
         return false;
-    if (!label && !qobject_cast<const QAbstractButton *>(&control))
+    if (!label && !qobject_cast<const QAbstractButton *>(&control)
+        && !qobject_cast<const QGroupBox *>(&control))
         return false;
     return !captionOf(control).isEmpty() && InSight(control);
 }
@@ -169,7 +170,9 @@ void ShareCaptionFont(const std::vector<QWidget *> &controls, bool narrowFaces)
         if (sharesTheCaptionFont(*control))
             sharing.push_back(control);
     }
-    const QFont window; // the interface font
+    if (sharing.empty())
+        return;
+    const QFont window = sharing.front()->window()->font(); // the interface font
     QStringList faces { window.family() };
     if (narrowFaces)
         faces << InstalledNarrowFaces();
@@ -222,4 +225,55 @@ void ShowExplanation(QWidget &control, const QString &explanation)
 {
     setPart(control, ExplanationPart, explanation);
     composeToolTip(control);
+}
+
+namespace {
+
+// What joins the digits of one number or range: "1-10", "0.5", "1,000".
+bool joinsDigits(QChar character)
+{
+    return character == QLatin1Char('-') || character == QLatin1Char('.')
+            || character == QLatin1Char(',') || character == QChar(0x2013) // en dash
+            || character == QLatin1Char('~');
+}
+
+// Whether a cut before the character at position would split a number: it
+// falls between two digits, or between a digit and what joins it to the
+// next one.
+bool cutsANumber(const QString &text, qsizetype position)
+{
+    if (position <= 0 || position >= text.size())
+        return false;
+    auto partOfNumber = [&text](qsizetype at) {
+        const QChar character = text.at(at);
+        if (character.isDigit())
+            return true;
+        return joinsDigits(character) && at > 0 && at + 1 < text.size() && text.at(at - 1).isDigit()
+                && text.at(at + 1).isDigit();
+    };
+    return partOfNumber(position - 1) && partOfNumber(position);
+}
+
+} // namespace
+
+QString ElidedCaption(const QString &caption, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(caption) <= width)
+        return caption;
+    const QString ellipsis(QChar(0x2026));
+    QString shown = ellipsis;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, caption);
+    for (qsizetype cut = graphemes.toNextBoundary(); cut > 0 && cut < caption.size();
+         cut = graphemes.toNextBoundary()) {
+        if (cutsANumber(caption, cut))
+            continue;
+        QString candidate = caption.left(cut);
+        while (!candidate.isEmpty() && candidate.back().isSpace())
+            candidate.chop(1); // "VBlank   (" reads "VBlank…", not "VBlank  …"
+        candidate += ellipsis;
+        if (metrics.horizontalAdvance(candidate) > width)
+            break;
+        shown = candidate;
+    }
+    return shown;
 }

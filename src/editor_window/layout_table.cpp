@@ -71,7 +71,7 @@ constexpr ControlRow GameOptionRows[] = {
     { "Text11", NoIndex, Kind::TextBox, InFrame2, 840, 2400, 855, 270, "Text11", 9, Plain, 3 },
     // The status line.
     Captioned({ "Label1", NoIndex, Kind::Label, InFrame2, 1800, 2520, 2700, 240,
-                nullptr, 17, RightAligned | Transparent }),
+                nullptr, 17, RightAligned | StatusBar }),
 };
 // clang-format on
 

@@ -25,7 +25,7 @@ enum Flag : unsigned {
     Invisible = 1u << 3,
     AutoSize = 1u << 4,
     Bordered = 1u << 5, // BorderStyle 1: thin sunken panel
-    Transparent = 1u << 6, // BackStyle 0
+    StatusBar = 1u << 7, // a label that tells what has just happened
 };
 
 inline constexpr int NoIndex = ControlRef::NoIndex;

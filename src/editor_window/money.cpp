@@ -4,6 +4,7 @@
 #include "editor_window/controls.h"
 #include "editor_window/field_rows.h"
 #include "editor_window/layout_places.h"
+#include "editor_window/status_line.h"
 #include "editor_window/texts.h"
 #include "settings_file/cfg_error.h"
 #include "windowing/frame_place.h"
@@ -19,6 +20,7 @@
 Money::Money(Platform &platform, QWidget *parent)
     : QWidget(parent), platform_(platform), CommonDialog1(platform)
 {
+    presentAsWindow();
     buildControls();
     findControls();
     nameControlsForScreenReaders();
@@ -106,6 +108,12 @@ QPushButton &Money::commandButton(const char *name)
 
 void Money::setCaption(QWidget &control, const QString &caption)
 {
+    // The status line's warning is its standing text; notices are told
+    // through it alone.
+    if (auto *line = qobject_cast<StatusLine *>(&control)) {
+        line->say(caption, StatusLine::Tone::Standing);
+        return;
+    }
     if (!ShowCaption(control, caption))
         as<QAbstractButton>(control); // raises for a kind without one
 }
@@ -136,7 +144,7 @@ void Money::handle(void (Money::*handler)())
 void Money::findControls()
 {
     ui_.path = &label("SS");
-    ui_.status = &label("Label1");
+    ui_.status = &as<StatusLine>(control("Label1"));
     ui_.open = &commandButton("Command1");
     ui_.save = &commandButton("Command2");
     ui_.resolutions = &as<DropDownButton>(control("Command3"));

@@ -27,8 +27,8 @@ class QPushButton;
 class CheckBox;
 class DropDownButton;
 class OptionButton;
+class StatusLine;
 class TextBox;
-struct Wording;
 
 // The editor's one window: every control, the two timers, the open-file
 // dialog, the loaded settings file, and the event handlers.
@@ -108,7 +108,7 @@ private:
     struct Controls
     {
         QLabel *path = nullptr; // SS
-        QLabel *status = nullptr; // Label1
+        StatusLine *status = nullptr; // Label1
         QPushButton *open = nullptr; // Command1
         QPushButton *save = nullptr; // Command2
         DropDownButton *resolutions = nullptr; // Command3
@@ -146,7 +146,14 @@ private:
     void chainTabOrder();
     void findControls();
     void connectHandlers();
+    // Before anything asks a screen reader's view of the window.
+    static void presentAsWindow();
     void nameControlsForScreenReaders();
+    // The controls out of sight, named for a screen reader by the captions
+    // around them, in the language after a word that says they are out of
+    // sight, and described by what they do.
+    void findOutOfSight();
+    void nameOutOfSight(MessageLanguage language);
     void handle(void (Money::*handler)());
     static void setCaption(QWidget &control, const QString &caption);
     void findCaptionedControls();
@@ -210,6 +217,13 @@ private:
     Controls ui_;
     bool shownOnce_ = false;
     bool waitingForAnotherSave_ = false;
+    struct OutOfSight
+    {
+        QWidget *control;
+        QString captions;
+        Wording does;
+    };
+    std::vector<OutOfSight> outOfSight_;
     // The files (as full paths) already backed up by a save in this run, and
     // not restored since.
     QSet<QString> backedUp_;

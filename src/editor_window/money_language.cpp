@@ -27,6 +27,7 @@ void Money::explainControls(MessageLanguage language)
     const QString menu = Texts::ResolutionMenu.in(language);
     ShowExplanation(*ui_.resolutions, menu);
     ui_.resolutions->setAccessibleName(menu);
+    nameOutOfSight(language);
 }
 
 // In the order both handlers set them: the status line, the labels before

@@ -2,7 +2,9 @@
 
 #include "editor_window/caption_fit.h"
 #include "editor_window/controls.h"
+#include "editor_window/layout_places.h"
 #include "editor_window/layout_table.h"
+#include "editor_window/status_line.h"
 #include "editor_window/texts.h"
 #include "editor_window/window_look.h"
 
@@ -36,14 +38,31 @@ Qt::Alignment horizontalAlignment(unsigned flags)
     return Qt::AlignLeft;
 }
 
+// A label that reaches under the text box beside it keeps its text clear of
+// the box, a pixel before its frame: its contents end there, so that what is
+// measured, elided and drawn of its caption is what shows.
+QMargins marginBeforeTheBox(const ControlRow &row)
+{
+    const PlacedControl *placed = FindPlaced(ControlName(row.name, row.index));
+    const PlacedControl *box = placed ? BoxBeside(*placed) : nullptr;
+    if (!box)
+        return {};
+    const int under = placed->place.right() - (box->place.left() - 2);
+    return QMargins(0, 0, qMax(0, under), 0);
+}
+
 QWidget *makeLabel(const ControlRow &row, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = row.flags & StatusBar ? new StatusLine(parent) : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     // The platform's labels keep their text at the top, however tall they are.
     label->setAlignment(Qt::AlignTop | horizontalAlignment(row.flags));
-    label->setAutoFillBackground(!(row.flags & Transparent));
+    // No label fills its background, the opaque ones included: the style
+    // tints a frame's inside, and a label filled with the window's colour
+    // showed there as a lighter patch, over the frame's edge too.
+    label->setAutoFillBackground(false);
+    label->setContentsMargins(marginBeforeTheBox(row));
     if (row.flags & Bordered) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
@@ -54,6 +73,9 @@ QWidget *makeLabel(const ControlRow &row, const QString &text, QWidget *parent)
 QWidget *makeTextBox(const ControlRow &row, const QString &text, QWidget *parent)
 {
     auto *box = new TextBox(parent);
+    // The interface font, measured against the boxes, whatever font the
+    // frame around takes for its title.
+    box->setFont(InterfaceFont());
     box->setTypingLimit(row.maxLength);
     box->setTextWhole(text);
     box->setAlignment(Qt::AlignVCenter | horizontalAlignment(row.flags));
@@ -123,6 +145,9 @@ void Money::buildControls()
 {
     initResources();
 
+    // The window's own font, which a desktop that sets the program's font
+    // later does not change: the layout is fixed for it.
+    setFont(InterfaceFont());
     setWindowTitle(Texts::WindowTitle.in(MessageLanguage::Chinese));
     // A fixed single border: minimize and close, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -145,7 +170,7 @@ void Money::buildTables()
         if (row->flags & AutoSize)
             widget->adjustSize();
         if (hasCaption(row->kind)) // again, now that its width is known
-            ShowCaption(*widget, QString::fromUtf8(row->text));
+            setCaption(*widget, QString::fromUtf8(row->text));
         if (row->flags & Disabled)
             widget->setEnabled(false);
         if (row->flags & Invisible)

@@ -1,6 +1,7 @@
 #include "editor_window/money.h"
 
 #include "editor_window/controls.h"
+#include "editor_window/status_line.h"
 #include "editor_window/texts.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ void Money::save()
         tellNotSaved(outcome);
         return;
     }
-    setCaption(*ui_.status, QString::fromUtf8(Texts::Saved));
+    ui_.status->say(QString::fromUtf8(Texts::Saved), StatusLine::Tone::Notice);
     Timer1.start();
 }
 

@@ -4,6 +4,7 @@
 #include "settings_file/cfg_backup.h"
 
 #include "editor_window/controls.h"
+#include "editor_window/status_line.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -84,13 +85,10 @@ void Money::contextMenuEvent(QContextMenuEvent *event)
     // What reaches the window has found no menu on its way up: a text box
     // shows its edit menu and keeps the event. A right-click beside the
     // controls shows nothing, as before; the keyboard's menu is the path
-    // line's, below it, where the player's eye finds it.
+    // line's, below it, where the player's eye finds it, on every button
+    // alike (the resolution button's list opens with Space or Alt+Down).
     if (event->reason() != QContextMenuEvent::Keyboard) {
         event->ignore();
-        return;
-    }
-    if (QApplication::focusWidget() == ui_.resolutions) {
-        ui_.resolutions->openMenu(); // the resolution button's own menu
         return;
     }
     showPathMenu(ui_.path->mapToGlobal(QPoint(0, ui_.path->height())), true);
@@ -135,6 +133,9 @@ void Money::restoreBackup()
     // it was just before the editor's latest change to it.
     backedUp_.remove(CfgPath());
     showLoadedFile();
+    // Told on the status line as a save is, and put back in the same time.
+    ui_.status->say(Texts::Restored.in(interfaceLanguage()), StatusLine::Tone::Notice);
+    Timer1.start();
 }
 
 void Money::openContainingFolder()

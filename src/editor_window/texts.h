@@ -95,6 +95,8 @@ inline constexpr Message RestoreQuestion {
     "The file as it is now becomes the new backup, so restoring again undoes this.\n"
     "Changes not saved in the editor are lost."
 };
+// On the status line after a restore, until the warning comes back.
+inline constexpr Message Restored { "备份已恢复！", "The backup is restored." };
 inline constexpr Message NotRestored { "没有恢复备份！\n%1", "The backup was not restored.\n%1" };
 
 // The hidden time-limit group, and why a file's time limit cannot be shown.
@@ -112,6 +114,29 @@ inline constexpr Message NoTimeLimitOutcome {
 inline constexpr Message BadTimeLimitOutcome {
     "文件第 %1 字节是 %2，时间限制的结果只能是 0、1 或 2。",
     "Byte %1 of the file holds %2; the time limit outcome can only be 0, 1 or 2."
+};
+
+// What a screen reader says of the controls out of sight below the window:
+// the start of each one's name, before the captions around it, and what it
+// does, as its description.
+inline constexpr Message OutOfSight { "看不见：", "Out of sight: " };
+inline constexpr Message OutOfSightInert {
+    "在窗口下方，看不见：旧的任务设置，不改变设置文件。",
+    "Below the window, out of sight: an old mission setting that changes nothing in the "
+    "settings file."
+};
+inline constexpr Message OutOfSightField {
+    "在窗口下方，看不见：文件第 %1 字节的数值，和其他数值一起保存。",
+    "Below the window, out of sight: the value of byte %1 of the file, saved with the rest."
+};
+inline constexpr Message OutOfSightMinimap {
+    "在窗口下方，看不见：填 1 时，缩略地图一直勾上。",
+    "Below the window, out of sight: while it holds 1, the minimap switch stays ticked."
+};
+inline constexpr Message OutOfSightTimeLimit {
+    "在窗口下方，看不见：显示文件里的时间限制，不改变文件。",
+    "Below the window, out of sight: shows the file's time limit, and changes nothing in "
+    "the file."
 };
 
 // The errors of a handler that asks for a control the window lacks, or for

@@ -2,6 +2,7 @@
 
 #include "editor_window/controls.h"
 #include "editor_window/layout_places.h"
+#include "editor_window/window_style.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -268,6 +269,14 @@ void MakeToolTipsReadable()
 {
     static ToolTipTextFixer *const fixer = new ToolTipTextFixer(qApp);
     qApp->installEventFilter(fixer);
+}
+
+void UseTheWindowsLook()
+{
+    // The style first: the font is measured in its frames.
+    QApplication::setStyle(new WindowStyle(ThisSystemsTextLook().style));
+    QApplication::setFont(InterfaceFont());
+    MakeToolTipsReadable();
 }
 
 QMargins TextBoxMargins()

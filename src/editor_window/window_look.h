@@ -30,11 +30,22 @@ struct SystemTextLook
     // Between a text box's frame and its line of text, in pixels: room the
     // line does not get.
     QMargins textBoxMargins;
+    // The style the window is drawn in, whose frames and indicators the
+    // layout leaves room for; empty for the system's own.
+    QString style;
 };
 
 // This system's offer (window_look_posix.cpp or window_look_windows.cpp).
 // The first call needs the QGuiApplication.
 const SystemTextLook &ThisSystemsTextLook();
+
+// Makes the program's look that of every window it opens from now on, once
+// the QApplication is made: the system's style as WindowStyle adapts it,
+// the interface font, readable tooltips. The main window also keeps the
+// interface font as its own, so that a desktop that sets the program's font
+// later (qt6ct does, once the program runs) changes its boxes and dialogs,
+// which make room for any font, but not the fixed layout.
+void UseTheWindowsLook();
 
 // The sizes a font is tried at, in pixels, largest first: the layout was
 // drawn for a 12-pixel em, and text below 11 pixels is hard to read.

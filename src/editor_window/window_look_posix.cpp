@@ -17,6 +17,10 @@ const SystemTextLook &ThisSystemsTextLook()
         { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow") },
         // Fusion's 2-pixel frame leaves the line 14 of the box's 18 pixels.
         QMargins(),
+        // Fusion, whatever style the desktop names: a desktop's own style
+        // (Breeze, Kvantum, a GTK theme's) has thicker frames and wider
+        // margins than the fixed layout has room for.
+        QStringLiteral("Fusion"),
     };
     return look;
 }

@@ -18,6 +18,8 @@ const SystemTextLook &ThisSystemsTextLook()
         { QStringLiteral("Segoe UI"), QStringLiteral("Arial") },
         // The Windows style's 1-pixel frame leaves the line 16 of the box's 18 pixels.
         QMargins(),
+        // The system's own style, which follows its high-contrast themes.
+        QString(),
     };
     return look;
 }

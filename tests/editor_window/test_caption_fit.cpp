@@ -129,14 +129,16 @@ bool hasCaption(const QWidget &control)
             || qobject_cast<const QAbstractButton *>(&control);
 }
 
-// A caption of a label or a button, which all share one font; frames, the
+// A caption of a label, a frame or a button, which all share one font; the
 // path and the text boxes keep the window's.
 bool isSharedCaption(const QWidget &control, const QString &text)
 {
     const auto *label = qobject_cast<const QLabel *>(&control);
     if (label)
         return label->frameShape() == QFrame::NoFrame && !text.isEmpty();
-    return qobject_cast<const QAbstractButton *>(&control) && !text.isEmpty();
+    return (qobject_cast<const QAbstractButton *>(&control)
+            || qobject_cast<const QGroupBox *>(&control))
+            && !text.isEmpty();
 }
 
 // Texts that may be cut. The path is the player's own and can be of any
@@ -232,7 +234,7 @@ TEST_P(CaptionFit, EveryTextFitsItsControlOrIsAllowedCutWithTheWholeCaptionAsToo
             if (!GetParam().english) {
                 EXPECT_EQ(font.family(), QFontInfo(QApplication::font()).family()) << where;
             }
-        } else if (inSight) {
+        } else if (inSight && !shown.text.isEmpty()) {
             EXPECT_EQ(control.font(), QApplication::font()) << where;
         }
         if (hasCaption(control)) {

@@ -123,7 +123,7 @@ TEST_F(LayoutTest, ControlsSitWhereTheDesignerPutThem)
         { "Check5", NoIndex, "CheckBox", "Frame2", { 120, 136, 177, 25 },
           "VBlank" + blanks(3) + "(不建议开启)" },
         { "Text11", NoIndex, "TextBox", "Frame2", { 56, 160, 57, 18 }, "Text11" },
-        { "Label1", NoIndex, "QLabel", "Frame2", { 120, 168, 180, 16 },
+        { "Label1", NoIndex, "StatusLine", "Frame2", { 120, 168, 180, 16 },
           "本程序会直接保存，请注意备份！" },
         // The language choice.
         { "Option3", NoIndex, "OptionButton", "Frame3", { 88, 16, 81, 33 }, "English" },
@@ -224,9 +224,10 @@ TEST_F(LayoutTest, OtherSettingsOfTheControls)
     QLabel &path = window.label("SS");
     EXPECT_EQ(path.frameShape(), QFrame::Panel);
     EXPECT_EQ(path.frameShadow(), QFrame::Sunken);
-    EXPECT_FALSE(window.label("Label1").autoFillBackground());
-    EXPECT_TRUE(window.label("Label6").autoFillBackground());
-    EXPECT_TRUE(path.autoFillBackground());
+    // Over a frame's tinted inside, a label that filled its background would
+    // show as a patch: none does, whether designed opaque or transparent.
+    for (const char *name : { "Label1", "Label6", "SS" })
+        EXPECT_FALSE(window.label(name).autoFillBackground()) << name;
 
     QLabel &banner = window.label("Image2");
     ASSERT_FALSE(banner.pixmap().isNull());

@@ -264,9 +264,9 @@ void shiftF10(QWidget *focus)
 
 } // namespace
 
-// The path line takes no focus; the keyboard reaches its menu from the
-// controls that have no menu of their own. Text boxes keep their edit menu,
-// the resolution button its list.
+// The path line takes no focus; the keyboard reaches its menu from every
+// button, switch and option, the resolution button too (its list has Space
+// and Alt+Down). Text boxes keep their edit menu.
 TEST_F(PathMenuTest, TheKeyboardOpensThePathMenuBelowThePathLine)
 {
     editor.window.activateWindow();
@@ -291,14 +291,13 @@ TEST_F(PathMenuTest, TheKeyboardOpensThePathMenuBelowThePathLine)
         { "Check1", ControlRef::NoIndex, "a switch out of sight", restore },
         { "JJJ", 0, "a text box", undo },
         { "Text15", ControlRef::NoIndex, "the credit line", undo },
-        { "Command3", ControlRef::NoIndex, "the resolution button", "本机屏幕 2560×1600" },
+        { "Command3", ControlRef::NoIndex, "the resolution button", restore },
     };
     const struct
     {
         const char *name;
         void (*press)(QWidget *);
     } keys[] = { { "Menu", menuKey }, { "Shift+F10", shiftF10 } };
-    editor.window.setScreenSizes([] { return QList<QSize> { { 2560, 1600 } }; });
 
     for (const auto &control : controls) {
         for (const auto &key : keys) {
