@@ -94,8 +94,12 @@ for row in "${rows[@]}"; do
     check_frame "window" "$screen" "$(window_frame "$window")" "${otherwise:-}" || status=1
   window_shot "$shots/window-$name.png"
   window_close_editor
-  first_item=$(env QT_QPA_PLATFORM=xcb "${window_desktop_env[@]}" LC_ALL=C.UTF-8 "$menu_test" \
-    --gtest_filter='ScreenSizeProbe.*' --gtest_also_run_disabled_tests 2>&1 |
+  # Only the probe's line is read. Leaks are the suites' to find, on the
+  # headless platform: under the sanitizers the X11 platform's D-Bus library
+  # leaves one of its own at the probe's exit.
+  first_item=$({ env QT_QPA_PLATFORM=xcb "${window_desktop_env[@]}" LC_ALL=C.UTF-8 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$menu_test" \
+    --gtest_filter='ScreenSizeProbe.*' --gtest_also_run_disabled_tests 2>&1 || true; } |
     sed -n 's/^first item: //p')
   if [ "$first_item" = "本机屏幕 ${size/x/×}" ]; then
     echo "$told: the resolution menu starts with $first_item"
