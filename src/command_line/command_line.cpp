@@ -260,7 +260,7 @@ std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
 {
     SetMessageLanguage(SystemMessageLanguage());
     if (const std::optional<QString> name = Console::ArgumentNotAsGiven(argc, argv)) {
-        tellError(Say(CommandTexts::NameNotInEncoding).arg(*name));
+        tellError(Say(FileTexts::NameNotInEncoding).arg(*name));
         return ExitStatus::FileProblem;
     }
     // Read before any application object exists, and with none made for

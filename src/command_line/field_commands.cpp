@@ -111,8 +111,7 @@ QString throwUnlessSaved(const CfgSaveOutcome &outcome, const Message &backupFai
 {
     switch (outcome.kind) {
     case CfgSaveOutcome::Saved:
-        return outcome.warning.isEmpty() ? QString()
-                                         : Say(FileTexts::FolderNotFlushed).arg(outcome.warning);
+        return outcome.warning.said();
     case CfgSaveOutcome::BackupFailed:
         throw fileProblem(Say(backupFailed).arg(outcome.backupPath, outcome.reason.said()));
     case CfgSaveOutcome::NoUsableBackup:

@@ -38,10 +38,6 @@ inline constexpr Message RestoreBackupFailed {
     "无法把文件现在的内容存为备份 %1：%2；什么也没有恢复",
     "cannot keep the file as it is now as the backup %1: %2; nothing was restored"
 };
-inline constexpr Message NameNotInEncoding {
-    "文件名“%1”不是 UTF-8 编码，无法原样使用；请先把文件改名",
-    "the name \"%1\" is not in UTF-8, so it cannot be used as it is; rename the file first"
-};
 inline constexpr Message CannotWrite { "无法写入文件：%1", "cannot write the file: %1" };
 inline constexpr Message CannotPrint { "无法写到标准输出：%1",
                                        "cannot write to standard output: %1" };

@@ -197,6 +197,16 @@ QString draggedFile(const QMimeData *data)
     return urls.first().toLocalFile();
 }
 
+// Whether the address's name, read as text, gives back the bytes the
+// address carries: a name that is not UTF-8 (an old Latin-1 or GB18030 one)
+// reads as another name, whose file may be another one beside it.
+bool namesItsBytes(const QUrl &url)
+{
+    const QByteArray carried
+            = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return url.path(QUrl::FullyDecoded).toUtf8() == carried;
+}
+
 } // namespace
 
 void Money::dragEnterEvent(QDragEnterEvent *event)
@@ -211,6 +221,14 @@ void Money::dropEvent(QDropEvent *event)
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
+    if (!namesItsBytes(event->mimeData()->urls().first())) {
+        // Refused as the command line refuses such a name.
+        RunHandler(platform_, [this, file] {
+            tell(Wording(FileTexts::NameNotInEncoding).arg(file), MsgBoxStyle::OkOnly,
+                 Texts::RefusedTitle);
+        });
+        return;
+    }
     RunHandler(platform_, [this, file] { openChosenFile(file); });
 }
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -130,28 +131,52 @@ bool putBack(QFileDevice &file, qint64 at, const QByteArray &before, qint64 leng
             && file.read(before.size()) == before;
 }
 
+// A commit that failed with the file's bytes put back as they were: the
+// backup alone failed, and the save may go on without one.
+struct BackupNotCommitted
+{
+    Wording reason;
+};
+
 // Steps 2 and 3 of the journal: the new bytes into the file in place,
 // flushed, then the journal's copy of the file committed as its backup.
 // Whatever fails puts the bytes as they were back and leaves the older
-// backup; should they not go back, the side file stays as the one copy of
-// the file as it was, for the next save to settle.
+// backup; should they not go back, the side file and its record stay as the
+// one copy of the file as it was, for the next save to put back, and the
+// error says so.
 void changeInPlace(QFileDevice &file, const QString &path, qint64 at, const QByteArray &bytes,
                    qint64 length, const QByteArray &before, qint64 lengthBefore,
                    CfgJournal &journal, DiskCalls &disk)
 {
+    const auto undo = [&](const Wording &told) {
+        if (putBack(file, at, before, lengthBefore, disk))
+            return;
+        if (!journal.copied())
+            throw CfgError(CfgErrorKind::FileError,
+                           Wording(FileTexts::NotPutBackWithoutCopy).arg(told));
+        journal.keepSideFile();
+        throw CfgError(CfgErrorKind::FileError,
+                       Wording(FileTexts::NotPutBack).arg(told, journal.sidePath()));
+    };
+    Wording uncommitted;
     try {
         writeInPlace(file, path, at, bytes, length, disk);
         if (!journal.copied())
             return;
-        if (const Wording reason = journal.commit(); !reason.isEmpty()) {
-            throw CfgFileError(
-                    path, Wording(FileTexts::BackupNotCommitted).arg(journal.backupPath(), reason));
-        }
-    } catch (const CfgError &) {
-        if (!putBack(file, at, before, lengthBefore, disk))
-            journal.keepSideFile();
+        uncommitted = journal.commit();
+        if (uncommitted.isEmpty())
+            return;
+    } catch (const CfgError &error) {
+        undo(error.detail());
+        throw;
+    } catch (const std::bad_alloc &) {
+        undo(CfgFileError(path, FileTexts::OutOfMemory).detail());
         throw;
     }
+    undo(CfgFileError(path,
+                      Wording(FileTexts::BackupNotCommitted).arg(journal.backupPath(), uncommitted))
+                 .detail());
+    throw BackupNotCommitted { uncommitted };
 }
 
 // Before a save or a restore begins: what a killed one left is settled.
@@ -161,6 +186,23 @@ void settleLeftOver(CfgJournal &journal, const QString &path)
         throw CfgFileError(path,
                            Wording(FileTexts::LeftOverNotSettled)
                                    .arg(CfgSidePath(path), journal.backupPath(), reason));
+    }
+}
+
+// A run that fails after its settle finished or undid a cut-off one says
+// so, since that much was written.
+template<typename Step>
+CfgSaveOutcome afterSettle(const CfgJournal &journal, Step &&step)
+{
+    try {
+        CfgSaveOutcome outcome = step();
+        if (outcome.kind != CfgSaveOutcome::Saved)
+            outcome.reason = outcome.reason.followedBy(journal.settled());
+        return outcome;
+    } catch (const CfgError &error) {
+        if (journal.settled().isEmpty() || error.kind() != CfgErrorKind::FileError)
+            throw;
+        throw CfgError(error.kind(), error.detail().followedBy(journal.settled()));
     }
 }
 
@@ -194,13 +236,11 @@ CfgSaveOutcome tooShortOnDisk(const QString &path, qint64 length)
                      .detail() };
 }
 
-CfgSaveOutcome saved(const CfgJournal &journal)
+CfgSaveOutcome saved(const CfgJournal &journal, const Wording &warning)
 {
-    CfgSaveOutcome outcome { CfgSaveOutcome::Saved, {}, {}, true };
-    if (journal.copied()) {
+    CfgSaveOutcome outcome { CfgSaveOutcome::Saved, {}, {}, true, warning };
+    if (journal.copied())
         outcome.backupPath = journal.backupPath();
-        outcome.warning = journal.folderNotFlushed();
-    }
     return outcome;
 }
 
@@ -208,35 +248,36 @@ CfgSaveOutcome saveAnew(CfgFile &cfg, CfgLockedFile &held, const CfgFieldEdits &
                         DiskCalls &disk)
 {
     writeAnew(held.file(), cfg, edits, disk);
-    const CfgFileStamp written = held.finish();
+    Wording warning;
+    const CfgFileStamp written = held.finish(warning);
     ApplyFieldEdits(cfg.CfgData, edits);
     cfg.onDisk = CfgDiskReference(written, cfg.CfgData);
-    return { CfgSaveOutcome::Saved, {}, {}, true };
+    return { CfgSaveOutcome::Saved, {}, {}, true, warning };
 }
 
-CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
-                    const CfgSaveQuestions &ask, DiskCalls &disk)
+CfgSaveOutcome backupFailed(const CfgJournal &journal, const Wording &reason)
+{
+    return { CfgSaveOutcome::BackupFailed, reason, journal.backupPath(), false };
+}
+
+CfgSaveOutcome saveHeld(CfgFile &cfg, CfgLockedFile &held, CfgJournal &journal,
+                        const CfgFieldEdits &edits, CfgBackup backup, const CfgSaveQuestions &ask,
+                        DiskCalls &disk)
 {
     const QString &path = cfg.CfgPath;
-    CfgLockedFile held(path, disk, ask.whileWaiting);
-    if (held.created())
-        return saveAnew(cfg, held, edits, disk);
     QFile &file = held.file();
-    CfgJournal journal(file, path, disk);
-    settleLeftOver(journal, path);
-
     if (file.size() < CfgFieldsEnd())
         return tooShortOnDisk(path, file.size());
     const bool unchanged = cfg.onDisk.unchanged(file, path, cfg.CfgData);
     if (!unchanged && !ask.overwriteChangedFile())
         return { CfgSaveOutcome::OverwriteDeclined };
 
+    Wording backupFailure;
     if (backup == CfgBackup::First) {
-        const Wording reason = journal.copyFileAsItIs();
-        if (!reason.isEmpty() && !ask.saveWithoutBackup(journal.backupPath(), reason))
-            return { CfgSaveOutcome::BackupFailed, reason, journal.backupPath(), false };
+        backupFailure = journal.copyFileAsItIs();
+        if (backupFailure.isEmpty() && !journal.copied())
+            return tooShortOnDisk(path, file.size()); // cut short by another program just now
     }
-
     // Another program's bytes stay: the image becomes the file as it is now.
     std::optional<CfgImage> reread;
     if (!unchanged) {
@@ -250,9 +291,25 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
     CfgImage head(before);
     ApplyFieldEdits(head, edits);
     const qint32 begin = fieldsBegin();
-    changeInPlace(file, path, begin, head.bytes().mid(begin), -1, before.mid(begin), -1, journal,
-                  disk);
-    const CfgFileStamp written = held.finish();
+    const QByteArray change = head.bytes().mid(begin);
+    if (journal.copied())
+        backupFailure = journal.recordChange(begin, change, -1);
+
+    const auto withoutBackup = [&](const Wording &reason) {
+        journal.dropCopy();
+        return ask.saveWithoutBackup(journal.backupPath(), reason);
+    };
+    if (!backupFailure.isEmpty() && !withoutBackup(backupFailure))
+        return backupFailed(journal, backupFailure);
+    try {
+        changeInPlace(file, path, begin, change, -1, before.mid(begin), -1, journal, disk);
+    } catch (const BackupNotCommitted &failed) {
+        if (!withoutBackup(failed.reason))
+            return backupFailed(journal, failed.reason);
+        changeInPlace(file, path, begin, change, -1, before.mid(begin), -1, journal, disk);
+    }
+    Wording warning = journal.warning();
+    const CfgFileStamp written = held.finish(warning);
 
     CfgImage &image = cfg.CfgData;
     if (reread)
@@ -260,7 +317,19 @@ CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
     for (qint32 at = 0; at < head.length(); ++at)
         image.setByte(at, head.byte(at));
     cfg.onDisk = CfgDiskReference(written, image);
-    return saved(journal);
+    return saved(journal, warning);
+}
+
+CfgSaveOutcome save(CfgFile &cfg, const CfgFieldEdits &edits, CfgBackup backup,
+                    const CfgSaveQuestions &ask, DiskCalls &disk)
+{
+    CfgLockedFile held(cfg.CfgPath, disk, ask.whileWaiting);
+    if (held.created())
+        return saveAnew(cfg, held, edits, disk);
+    CfgJournal journal(held.file(), cfg.CfgPath, disk);
+    settleLeftOver(journal, cfg.CfgPath);
+    return afterSettle(journal,
+                       [&] { return saveHeld(cfg, held, journal, edits, backup, ask, disk); });
 }
 
 CfgSaveOutcome noUsableBackup(const Wording &reason)
@@ -269,14 +338,18 @@ CfgSaveOutcome noUsableBackup(const Wording &reason)
 }
 
 // The backup as a restore can use it, or why it cannot: it must be a regular
-// file itself (not a link to one), and one the window could show.
-std::variant<CfgImage, CfgSaveOutcome> usableBackup(const QString &backupPath)
+// file itself (not a link to one), one the window could show, and, once the
+// file is held, not another user's.
+std::variant<CfgImage, CfgSaveOutcome>
+usableBackup(const QString &backupPath, QFileDevice *held = nullptr, DiskCalls *disk = nullptr)
 {
     const QFileInfo backup(backupPath);
     if (!backup.exists() && !backup.isSymLink())
         return noUsableBackup(Wording(FileTexts::NoBackupToRestore).arg(backupPath));
     if (backup.isSymLink() || !backup.isFile())
         return noUsableBackup(Wording(FileTexts::BackupNotRegular).arg(backupPath));
+    if (held && disk->ownerOf(backupPath, *held) == DiskCalls::Owner::Another)
+        return noUsableBackup(Wording(FileTexts::BackupOfAnother).arg(backupPath));
     std::variant<CfgImage, CfgRefusal> read = readShowable(backupPath);
     if (const auto *refused = std::get_if<CfgRefusal>(&read)) {
         return noUsableBackup(
@@ -285,21 +358,12 @@ std::variant<CfgImage, CfgSaveOutcome> usableBackup(const QString &backupPath)
     return std::get<CfgImage>(std::move(read));
 }
 
-CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk, const std::function<void()> &whileWaiting)
+CfgSaveOutcome restoreHeld(CfgFile &cfg, CfgLockedFile &held, CfgJournal &journal, DiskCalls &disk)
 {
     const QString &path = cfg.CfgPath;
     const QString backupPath = CfgBackupPath(path);
-    // Looked at first, so that a restore refused makes no file; and again
-    // once the file is held, when no other save can be changing it.
-    const std::variant<CfgImage, CfgSaveOutcome> early = usableBackup(backupPath);
-    if (const auto *refused = std::get_if<CfgSaveOutcome>(&early))
-        return *refused;
-    CfgLockedFile held(path, disk, whileWaiting);
     QFile &file = held.file();
-    CfgJournal journal(file, path, disk);
-    if (!held.created())
-        settleLeftOver(journal, path);
-    std::variant<CfgImage, CfgSaveOutcome> backup = usableBackup(backupPath);
+    std::variant<CfgImage, CfgSaveOutcome> backup = usableBackup(backupPath, &file, &disk);
     if (const auto *refused = std::get_if<CfgSaveOutcome>(&backup)) {
         if (held.created())
             file.remove();
@@ -308,25 +372,46 @@ CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk, const std::function<void()
     const CfgImage restored = std::get<CfgImage>(std::move(backup));
 
     // What the file holds now becomes the backup, so that a second restore
-    // undoes the first; a file that is gone leaves the backup as it is.
+    // undoes the first; a file that is gone, or too short to be a settings
+    // file, leaves the backup as it is.
     QByteArray before;
     if (!held.created()) {
+        Wording reason = journal.copyFileAsItIs();
         before = ReadOpenCfgFile(file, path).bytes();
-        if (const Wording reason = journal.copyFileAsItIs(); !reason.isEmpty())
-            return { CfgSaveOutcome::BackupFailed, reason, backupPath, false };
+        if (reason.isEmpty() && journal.copied())
+            reason = journal.recordChange(0, restored.bytes(), restored.length());
+        if (!reason.isEmpty())
+            return backupFailed(journal, reason);
     }
     try {
         changeInPlace(file, path, 0, restored.bytes(), restored.length(), before, before.size(),
                       journal, disk);
+    } catch (const BackupNotCommitted &failed) {
+        return backupFailed(journal, failed.reason);
     } catch (const CfgError &) {
         if (held.created())
             file.remove();
         throw;
     }
-    const CfgFileStamp written = held.finish();
+    Wording warning = journal.warning();
+    const CfgFileStamp written = held.finish(warning);
     cfg.CfgData = restored;
     cfg.onDisk = CfgDiskReference(written, restored);
-    return saved(journal);
+    return saved(journal, warning);
+}
+
+CfgSaveOutcome restore(CfgFile &cfg, DiskCalls &disk, const std::function<void()> &whileWaiting)
+{
+    // Looked at first, so that a restore refused makes no file; and again
+    // once the file is held, when no other save can be changing it.
+    const std::variant<CfgImage, CfgSaveOutcome> early = usableBackup(CfgBackupPath(cfg.CfgPath));
+    if (const auto *refused = std::get_if<CfgSaveOutcome>(&early))
+        return *refused;
+    CfgLockedFile held(cfg.CfgPath, disk, whileWaiting);
+    CfgJournal journal(held.file(), cfg.CfgPath, disk);
+    if (!held.created())
+        settleLeftOver(journal, cfg.CfgPath);
+    return afterSettle(journal, [&] { return restoreHeld(cfg, held, journal, disk); });
 }
 
 // Runs a save or a restore; a file error becomes the outcome.
@@ -341,6 +426,9 @@ CfgSaveOutcome outcomeOf(Step &&step)
         if (error.kind() != CfgErrorKind::FileError)
             throw;
         return { CfgSaveOutcome::Failed, error.detail() };
+    } catch (const std::bad_alloc &) {
+        // The change, if begun, was put back on the way here.
+        return { CfgSaveOutcome::Failed, FileTexts::OutOfMemory };
     }
 }
 

@@ -87,9 +87,11 @@ struct CfgSaveOutcome
     // The backup step is behind this save: a copy was written, there was no
     // file to copy, or the answer was to save without one.
     bool backupDone = false;
-    // For Saved: a backup committed whose folder could not be flushed, so
-    // that it may not outlive a power cut; empty otherwise.
-    QString warning = {};
+    // For Saved: what the player should still know of a save that went
+    // through (a backup whose folder could not be flushed or that did not
+    // take the file's mode, a close that failed once the bytes were on the
+    // disk); empty otherwise.
+    Wording warning = {};
 };
 
 // The one way a settings file is written. Its steps: the file held

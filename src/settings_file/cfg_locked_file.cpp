@@ -84,12 +84,14 @@ void CfgLockedFile::release()
     locked_ = false;
 }
 
-CfgFileStamp CfgLockedFile::finish()
+CfgFileStamp CfgLockedFile::finish(Wording &warning)
 {
     const CfgFileStamp written = StampCfgFile(file_);
     release();
     file_.close();
+    // The bytes were flushed to the device before: a close that fails now
+    // cannot take them back, and the change stands.
     if (file_.error() != QFileDevice::NoError)
-        throw CfgFileError(path_, Wording(FileTexts::CloseFailed).arg(file_.errorString()));
+        warning = warning.followedBy(Wording(FileTexts::CloseFailed).arg(file_.errorString()));
     return written;
 }

@@ -46,9 +46,10 @@ public:
     bool created() const { return created_; }
 
     // Lets go of the lock and closes the file once it is written and
-    // flushed; a close that fails is a file error. The stamp of what was
-    // written, for the next save to compare with.
-    CfgFileStamp finish();
+    // flushed; a close that fails is added to warning, since what was
+    // flushed is written all the same. The stamp of what was written, for
+    // the next save to compare with.
+    CfgFileStamp finish(Wording &warning);
 
 private:
     void open();

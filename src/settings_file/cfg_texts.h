@@ -62,6 +62,16 @@ struct Wording
     // In the current language.
     QString said() const { return in(CurrentMessageLanguage()); }
     bool isEmpty() const { return chinese.isEmpty() && english.isEmpty(); }
+    // This text, and next on a line of its own (either may be empty).
+    Wording followedBy(const Wording &next) const
+    {
+        if (isEmpty())
+            return next;
+        if (next.isEmpty())
+            return *this;
+        return { chinese + QLatin1Char('\n') + next.chinese,
+                 english + QLatin1Char('\n') + next.english };
+    }
 
     // QString::arg in each language: a Wording among the values gives each
     // language its own text; any other value is the same in both.
@@ -97,6 +107,12 @@ inline constexpr Message RefusedBadSwitchByte {
     "The switch at byte %1 of the file holds %2; it can only be 0, 1 or 2."
 };
 
+// A name whose bytes no text gives back: opening the text's name would open
+// another file, or none. The command line and a drop on the window refuse it.
+inline constexpr Message NameNotInEncoding {
+    "文件名“%1”不是 UTF-8 编码，无法原样使用；请先把文件改名",
+    "the name \"%1\" is not in UTF-8, so it cannot be used as it is; rename the file first"
+};
 inline constexpr Message NoSuchFile { "文件不存在。", "there is no such file" };
 inline constexpr Message LinkLoop { "这是一圈互相指向的符号链接，找不到文件。",
                                     "this is a loop of symbolic links that lead to no file" };
@@ -118,8 +134,10 @@ inline constexpr Message CannotCut { "无法把文件截短到 %1 个字节：%2
                                      "cannot cut the file to %1 bytes: %2" };
 inline constexpr Message NotFlushed { "写入的内容没能存到磁盘上：%1",
                                       "what was written did not reach the disk: %1" };
-inline constexpr Message CloseFailed { "关闭文件时出错，文件可能没有写完整：%1",
-                                       "closing the file failed; it may not be written whole: %1" };
+inline constexpr Message CloseFailed {
+    "已保存，写入的内容也已存到磁盘上，但关闭文件时出错：%1",
+    "saved, and what was written had reached the disk, but closing the file gave an error: %1"
+};
 inline constexpr Message CreatedNotRemoved { "%1\n这次保存新建的文件也没能删掉：%2",
                                              "%1\nthe file this save created could not be removed "
                                              "either: %2" };
@@ -145,10 +163,54 @@ inline constexpr Message TooShortOnDisk {
 };
 inline constexpr Message BackupFolder { "备份的位置是一个文件夹。",
                                         "a folder stands where the backup goes" };
-inline constexpr Message BackupNotCommitted {
-    "无法把旧内容存为备份 %1：%2\n文件已恢复原样。",
-    "cannot make the file's earlier bytes its backup %1: %2\nthe file is as it was"
+inline constexpr Message BackupNotCommitted { "无法把旧内容存为备份 %1：%2",
+                                              "cannot make the file's earlier bytes its backup %1: "
+                                              "%2" };
+inline constexpr Message NotPutBack {
+    "%1\n文件没能恢复原样；它原来的内容保存在 %2，下次保存或恢复时会放回去。",
+    "%1\nthe file could not be put back as it was; its earlier bytes are kept in %2, and the "
+    "next save or restore puts them back"
 };
+inline constexpr Message NotPutBackWithoutCopy { "%1\n文件没能恢复原样，里面可能有一部分新内容。",
+                                                 "%1\nthe file could not be put back as it was; "
+                                                 "it may hold part of the new bytes" };
+inline constexpr Message NotAsItWasAfterAll { "写回之后，文件仍然和原来不一样。",
+                                              "once written back, the file still differs from "
+                                              "what it was" };
+inline constexpr Message BackupOfAnother {
+    "备份 %1 属于另一个用户，编辑器不会替换它。",
+    "the backup %1 belongs to another user, so the editor does not replace it"
+};
+inline constexpr Message BackupNameTooLong {
+    "文件名太长，加上“.bak”就超出了文件夹允许的 %1 字节。",
+    "the file's name is too long to take \".bak\": a folder allows %1 bytes for a name"
+};
+inline constexpr Message JournalPlacesTaken {
+    "备份用的临时文件的位置（%1 和它旁边的几个）都被别的文件占着。",
+    "the places for the backup's copy (%1 and the few beside it) are all taken by other files"
+};
+inline constexpr Message BeingWritten {
+    "另一个程序（多半是游戏）正在写这个文件，等了 %1 秒它还在变；请等它写完再试。",
+    "another program (most likely the game) is writing the file: it was still changing after "
+    "%1 seconds; try again once it has finished"
+};
+inline constexpr Message SettledFinished {
+    "开始之前，先完成了上次被中断的保存：%1 现在是那次保存之前的文件。",
+    "before it began, a save cut off earlier was finished: %1 now holds the file as it was "
+    "before that save"
+};
+inline constexpr Message SettledUndone {
+    "开始之前，先撤回了上次只写了一半就被中断的保存：文件恢复成了那次保存之前的样子。",
+    "before it began, a save cut off halfway earlier was undone: the file is as it was before "
+    "that save"
+};
+inline constexpr Message ModeNotShared {
+    "已保存，但备份没能得到文件的权限（%1），现在只有你自己能读写它。",
+    "saved, but the backup could not be given the file's permissions (%1): only you can read "
+    "and write it"
+};
+inline constexpr Message OutOfMemory { "内存不够，做不完这一步。",
+                                       "there is not enough memory left for it" };
 inline constexpr Message LeftOverNotSettled {
     "上次被中断的保存留下了 %1，无法把它收拾好（它可能是 %2 要用的备份）：%3",
     "a save that was cut off left %1 behind, and it cannot be settled (it may be the backup "

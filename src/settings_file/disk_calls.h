@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFile;
 class QFileDevice;
 
 // What a save asks of the operating system where systems differ. The
@@ -40,6 +41,37 @@ public:
     virtual bool isSameFile(QFileDevice &file, const QString &path) = 0;
 
     // Gives copy the owner and group of original, as far as this process
-    // may; where it may not, or the system has no owners, copy stays as made.
-    virtual void shareOwner(QFileDevice &original, QFileDevice &copy) = 0;
+    // may (where it may not, or the system has no owners, copy stays as
+    // made), and then original's permissions. Empty once copy has them,
+    // otherwise why not: a folder that keeps no modes (FAT, exFAT) refuses
+    // the change, and copy then stays for the user alone.
+    virtual QString shareOwnerAndMode(QFileDevice &original, QFileDevice &copy) = 0;
+
+    // Renames the entry from over to, replacing whatever is at to: a link
+    // there is replaced itself, never followed. Empty once done.
+    virtual QString renameOver(const QString &from, const QString &to) = 0;
+
+    // Opens the entry at path for reading, that entry itself: a link there
+    // is not followed, and a pipe does not hold the open up. Empty once
+    // open, otherwise why not.
+    virtual QString openEntry(QFile &entry, const QString &path) = 0;
+
+    // Whose the entry at path itself is (a link's own owner, not its
+    // target's): this process's user's or the open file's owner's (Ours),
+    // someone else's, or nobody's (there is no entry).
+    enum class Owner {
+        NoEntry,
+        Ours,
+        Another,
+    };
+    virtual Owner ownerOf(const QString &path, QFileDevice &file) = 0;
+
+    // What tells the open file from every other file of the machine while
+    // it lasts (its device and inode, its volume and file index on Windows).
+    virtual QString identityOf(QFileDevice &file) = 0;
+
+    // The name of the open file, opened as path, as its folder stores it:
+    // where names are told apart without their case, the case it was made
+    // with, whatever case path gives.
+    virtual QString nameAsStored(QFileDevice &file, const QString &path) = 0;
 };

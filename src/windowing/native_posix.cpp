@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QtGlobal>
 #include <fcntl.h>
 #include <pwd.h>
@@ -201,16 +202,65 @@ public:
                 && open.st_dev == entry.st_dev && open.st_ino == entry.st_ino;
     }
 
-    void shareOwner(QFileDevice &original, QFileDevice &copy) override
+    QString shareOwnerAndMode(QFileDevice &original, QFileDevice &copy) override
     {
         struct stat status;
         if (::fstat(original.handle(), &status) != 0)
-            return;
+            return systemReason(errno);
         // Only root may give a file away; anyone may give it a group of
         // their own. Where neither is allowed the copy stays the user's.
-        if (::fchown(copy.handle(), status.st_uid, status.st_gid) != 0
-            && ::fchown(copy.handle(), uid_t(-1), status.st_gid) != 0)
-            return; // the copy stays the user's, as said above
+        if (::fchown(copy.handle(), status.st_uid, status.st_gid) != 0)
+            ::fchown(copy.handle(), uid_t(-1), status.st_gid);
+        if (::fchmod(copy.handle(), status.st_mode & 07777) != 0)
+            return systemReason(errno);
+        return {};
+    }
+
+    QString renameOver(const QString &from, const QString &to) override
+    {
+        if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+            return systemReason(errno);
+        return {};
+    }
+
+    QString openEntry(QFile &entry, const QString &path) override
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return systemReason(errno);
+        entry.setFileName(path);
+        if (!entry.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return entry.errorString();
+        }
+        return {};
+    }
+
+    Owner ownerOf(const QString &path, QFileDevice &file) override
+    {
+        struct stat entry;
+        // An entry that cannot be looked at (a name too long, a folder that
+        // may not be searched) is nobody's here: what the caller then does
+        // with it fails with its own reason.
+        if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+            return Owner::NoEntry;
+        struct stat open;
+        const bool fileOwners = ::fstat(file.handle(), &open) == 0 && open.st_uid == entry.st_uid;
+        return entry.st_uid == ::geteuid() || fileOwners ? Owner::Ours : Owner::Another;
+    }
+
+    QString identityOf(QFileDevice &file) override
+    {
+        struct stat status;
+        if (::fstat(file.handle(), &status) != 0)
+            return {};
+        return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+    }
+
+    QString nameAsStored(QFileDevice &, const QString &path) override
+    {
+        return QFileInfo(path).fileName();
     }
 };
 

@@ -3,12 +3,15 @@
 #include "program_name.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 #include <windows.h>
 
 #include <aclapi.h>
+#include <fcntl.h>
 #include <io.h>
 #include <sddl.h>
 
@@ -118,6 +121,20 @@ HANDLE systemHandle(QFileDevice &file)
     return reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
 }
 
+const wchar_t *wide(const QString &path)
+{
+    return reinterpret_cast<const wchar_t *>(path.utf16());
+}
+
+// The entry at path itself, not what a link or junction there points at.
+HANDLE openItself(const QString &path, DWORD access)
+{
+    return CreateFileW(wide(QDir::toNativeSeparators(path)), access,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                       nullptr);
+}
+
 // The save lock is one byte far beyond the end of any settings file.
 // Windows' byte locks are binding for every reader and writer of the bytes
 // they cover: a lock on the file's own bytes would make the game's reads
@@ -173,10 +190,7 @@ public:
     bool isSameFile(QFileDevice &file, const QString &path) override
     {
         // The entry itself, not what a link there points at.
-        const HANDLE entry = CreateFileW(
-                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), 0,
-                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        const HANDLE entry = openItself(path, 0);
         if (entry == INVALID_HANDLE_VALUE)
             return false;
         BY_HANDLE_FILE_INFORMATION open {};
@@ -190,10 +204,106 @@ public:
         return same;
     }
 
-    void shareOwner(QFileDevice &, QFileDevice &) override
+    QString shareOwnerAndMode(QFileDevice &original, QFileDevice &copy) override
     {
         // A new file takes its folder's permissions, which the backup shares
-        // with the file beside it.
+        // with the file beside it; of the file's own, only read-only is kept.
+        if (!copy.setPermissions(original.permissions()))
+            return copy.errorString();
+        return {};
+    }
+
+    QString renameOver(const QString &from, const QString &to) override
+    {
+        if (!MoveFileExW(wide(QDir::toNativeSeparators(from)), wide(QDir::toNativeSeparators(to)),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return qt_error_string(int(GetLastError()));
+        return {};
+    }
+
+    QString openEntry(QFile &entry, const QString &path) override
+    {
+        const HANDLE handle = openItself(path, GENERIC_READ);
+        if (handle == INVALID_HANDLE_VALUE)
+            return qt_error_string(int(GetLastError()));
+        BY_HANDLE_FILE_INFORMATION info {};
+        if (!GetFileInformationByHandle(handle, &info)
+            || (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))
+                    != 0) {
+            CloseHandle(handle);
+            return qt_error_string(ERROR_CANT_ACCESS_FILE);
+        }
+        const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY);
+        if (fd < 0) {
+            CloseHandle(handle);
+            return qt_error_string(ERROR_INVALID_HANDLE);
+        }
+        entry.setFileName(path);
+        if (!entry.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            _close(fd);
+            return entry.errorString();
+        }
+        return {};
+    }
+
+    Owner ownerOf(const QString &path, QFileDevice &file) override
+    {
+        const HANDLE entry = openItself(path, READ_CONTROL);
+        if (entry == INVALID_HANDLE_VALUE)
+            return Owner::NoEntry;
+        const std::vector<BYTE> userPart = tokenPart(TokenUser);
+        const std::vector<BYTE> ownerPart = tokenPart(TokenOwner);
+        PSID owner = nullptr;
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        PSID fileOwner = nullptr;
+        PSECURITY_DESCRIPTOR fileDescriptor = nullptr;
+        const bool known = GetSecurityInfo(entry, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
+                                           &owner, nullptr, nullptr, nullptr, &descriptor)
+                        == ERROR_SUCCESS
+                && owner && IsValidSid(owner);
+        CloseHandle(entry);
+        GetSecurityInfo(systemHandle(file), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &fileOwner,
+                        nullptr, nullptr, nullptr, &fileDescriptor);
+        const auto is = [owner](PSID other) {
+            return other && IsValidSid(other) && EqualSid(owner, other);
+        };
+        // An owner that cannot be read is taken for ours: the folders of a
+        // Windows game are seldom shared, and a save must not stop there.
+        const bool ours = !known
+                || (!userPart.empty()
+                    && is(reinterpret_cast<const TOKEN_USER *>(userPart.data())->User.Sid))
+                || (!ownerPart.empty()
+                    && is(reinterpret_cast<const TOKEN_OWNER *>(ownerPart.data())->Owner))
+                || is(fileOwner);
+        if (descriptor)
+            LocalFree(descriptor);
+        if (fileDescriptor)
+            LocalFree(fileDescriptor);
+        return ours ? Owner::Ours : Owner::Another;
+    }
+
+    QString identityOf(QFileDevice &file) override
+    {
+        BY_HANDLE_FILE_INFORMATION info {};
+        if (!GetFileInformationByHandle(systemHandle(file), &info))
+            return {};
+        return QStringLiteral("%1:%2:%3")
+                .arg(info.dwVolumeSerialNumber)
+                .arg(info.nFileIndexHigh)
+                .arg(info.nFileIndexLow);
+    }
+
+    QString nameAsStored(QFileDevice &file, const QString &path) override
+    {
+        std::vector<wchar_t> buffer(32768);
+        const DWORD length
+                = GetFinalPathNameByHandleW(systemHandle(file), buffer.data(), DWORD(buffer.size()),
+                                            FILE_NAME_NORMALIZED | VOLUME_NAME_NONE);
+        if (length == 0 || length >= buffer.size())
+            return QFileInfo(path).fileName();
+        return QFileInfo(QDir::fromNativeSeparators(
+                                 QString::fromWCharArray(buffer.data(), int(length))))
+                .fileName();
     }
 };
 

@@ -8,6 +8,8 @@
 // written: a file that is its own backup, a name that is not UTF-8, and one
 // too long for a side file of the name's own length.
 
+#include "settings_file/cfg_backup.h"
+#include "settings_file/cfg_fields.h"
 #include "support/temp_files.h"
 
 #include <QDir>
@@ -19,11 +21,17 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +122,11 @@ Folder lookAt(const QString &folder)
     Folder seen;
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        // Only regular files: a pipe planted there would hold the read up.
+        struct stat entry;
+        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &entry) != 0
+            || !S_ISREG(entry.st_mode) || entry.st_size > (64 << 20))
+            continue;
         const QByteArray bytes = TempFiles::read(dir.filePath(name));
         if (name == QStringLiteral("game.cfg"))
             seen.file = bytes;
@@ -316,6 +329,418 @@ TEST(TransactionNames, TheFileItselfIsTheOnlyFileWritten)
         EXPECT_EQ(run.status, c.status) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.told)) << run.err.toStdString();
         c.check(folder.path());
+    }
+}
+
+// The byte of the field of that name set to value, as --set sets it.
+QByteArray withField(QByteArray bytes, const char *name, int value)
+{
+    for (const CfgField &field : CfgFields) {
+        if (qstrcmp(field.name, name) == 0)
+            bytes[field.offset] = char(value);
+    }
+    return bytes;
+}
+
+// What the game does to its file between a killed run and the next one.
+struct GameChange
+{
+    const char *name;
+    void (*change)(const QString &path);
+};
+
+void rewrite(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+const GameChange GameChanges[] = {
+    { "none", [](const QString &) {} },
+    { "oneByte",
+      [](const QString &path) {
+          const QByteArray bytes = TempFiles::read(path);
+          rewrite(path, withByte(bytes, bytes.size() - 1, bytes.back() ^ 0x5a));
+      } },
+    { "appended",
+      [](const QString &path) { rewrite(path, TempFiles::read(path) + QByteArray(100, 'g')); } },
+    { "longer", [](const QString &path) { rewrite(path, withByte(patternedCfg(200), 60, 7)); } },
+    { "shorter", [](const QString &path) { rewrite(path, withByte(patternedCfg(58), 57, 7)); } },
+    // Saved as many programs save: a new file renamed over the old one.
+    { "replaced",
+      [](const QString &path) {
+          const QString fresh = path + QStringLiteral(".new");
+          writeFile(fresh, withByte(TempFiles::read(path), 60, 3));
+          ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(),
+                             QFile::encodeName(path).constData()),
+                    0);
+      } },
+};
+
+// The next run after a kill decides from the record the killed run wrote:
+// a change that was made is committed, one never made (a copy cut off, or
+// never recorded) is dropped, and once the game has written the file since,
+// the killed run's copy is stale and neither becomes the backup nor cuts or
+// restores anything. The game's bytes and the older backup stay.
+TEST(TransactionSettle, TheNextRunDecidesFromTheKilledRunsRecord)
+{
+    if (const std::optional<std::string> why = whyNoInjection())
+        GTEST_SKIP() << "the kills need strace: " << *why;
+    const QByteArray older = settingsWithMusic(30, 80);
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        QByteArray file; // before the killed run
+        QByteArray backup;
+        const char *kill;
+        bool changeMade; // the kill came after the file was changed
+        QByteArray (*changed)(const QByteArray &file, const QByteArray &backup);
+    } rows[] = {
+        { "setKilledBeforeItsCommit",
+          { "--set", "music=9" },
+          FileBefore,
+          older,
+          "inject=rename:signal=KILL:when=1",
+          true,
+          [](const QByteArray &file, const QByteArray &) { return withField(file, "music", 9); } },
+        // The file is its backup with the game's bytes after it: nothing
+        // may cut them off.
+        { "setKilledBeforeItsCommitOverABackupThatItBeginsWith",
+          { "--set", "music=9" },
+          older + QByteArray(100, 't'),
+          older,
+          "inject=rename:signal=KILL:when=1",
+          true,
+          [](const QByteArray &file, const QByteArray &) { return withField(file, "music", 9); } },
+        { "setKilledAtItsCopysFlush",
+          { "--set", "music=9" },
+          FileBefore,
+          older,
+          "inject=fsync:signal=KILL:when=1",
+          false,
+          nullptr },
+        { "setKilledMidwayThroughTheCopyOfALargeFile",
+          { "--set", "music=9" },
+          settingsWithMusic(60, 3 << 20),
+          older,
+          "inject=write:signal=KILL:when=2",
+          false,
+          nullptr },
+        { "restoreKilledBeforeItsCommit",
+          { "--restore" },
+          FileBefore,
+          older,
+          "inject=rename:signal=KILL:when=1",
+          true,
+          [](const QByteArray &, const QByteArray &backup) { return backup; } },
+        { "restoreOfALongerBackupKilledBeforeItsCommit",
+          { "--restore" },
+          FileBefore,
+          FileBefore + QByteArray(100, 'b'),
+          "inject=rename:signal=KILL:when=1",
+          true,
+          [](const QByteArray &, const QByteArray &backup) { return backup; } },
+        // Cut off before the cut to the backup's length: the file is the
+        // backup's bytes with the file's tail after them, half changed.
+        { "restoreOfAShorterBackupKilledAtItsCut",
+          { "--restore" },
+          settingsWithMusic(60, 90),
+          older.left(70),
+          "inject=ftruncate:signal=KILL:when=1",
+          false,
+          nullptr },
+    };
+    for (const auto &row : rows) {
+        for (const GameChange &game : GameChanges) {
+            SCOPED_TRACE(std::string(row.name) + ", then the game: " + game.name);
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("game.cfg"));
+            writeFile(path, row.file);
+            writeFile(path + QStringLiteral(".bak"), row.backup);
+            const Ended killed = runEditorWithFault(QString::fromLatin1(row.kill),
+                                                    row.arguments + QStringList { path });
+            ASSERT_TRUE(killed.killed) << killed.err.toStdString();
+            const QByteArray afterKill
+                    = row.changeMade ? row.changed(row.file, row.backup) : row.file;
+            if (row.changeMade) {
+                ASSERT_EQ(TempFiles::read(path), afterKill);
+            }
+            game.change(path);
+            const QByteArray byTheGame = TempFiles::read(path);
+            const bool untouched = qstrcmp(game.name, "none") == 0;
+
+            const Ended next = runEditor({ "--set", "fx=55", "--no-backup", path });
+            ASSERT_EQ(next.status, 0) << next.err.toStdString();
+            const Folder settled = lookAt(folder.path());
+            EXPECT_TRUE(settled.sideFiles.isEmpty());
+            // Untouched since, a change made is kept and one half made is
+            // put back; the game's bytes stay whatever it wrote.
+            EXPECT_EQ(settled.file,
+                      withField(untouched && !row.changeMade ? row.file : byTheGame, "fx", 55));
+            EXPECT_EQ(settled.backup, untouched && row.changeMade ? row.file : row.backup);
+        }
+    }
+}
+
+// A restore killed before its commit, and the restore run again: the
+// first is finished, and the second undoes it, so that both states stay.
+TEST(TransactionSettle, ARestoreRunAgainAfterAKillKeepsBothStates)
+{
+    if (const std::optional<std::string> why = whyNoInjection())
+        GTEST_SKIP() << "the kill needs strace: " << *why;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.cfg"));
+    const QByteArray longer = FileBefore + QByteArray(100, 'b');
+    writeFile(path, FileBefore);
+    writeFile(path + QStringLiteral(".bak"), longer);
+    ASSERT_TRUE(
+            runEditorWithFault("inject=rename:signal=KILL:when=1", { "--restore", path }).killed);
+    const Ended again = runEditor({ "--restore", path });
+    ASSERT_EQ(again.status, 0) << again.err.toStdString();
+    const Folder after = lookAt(folder.path());
+    EXPECT_EQ(after.file, FileBefore);
+    EXPECT_EQ(after.backup, longer);
+    EXPECT_TRUE(after.sideFiles.isEmpty());
+}
+
+// A restore stopped midway through its write by the limit on a file's
+// size (the system ends it with SIGXFSZ): the next save finds both the
+// file and the backup whole.
+TEST(TransactionSettle, ARestoreStoppedByTheFileSizeLimitLosesNeither)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty())
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.cfg"));
+    const QByteArray file = settingsWithMusic(60, 300);
+    const QByteArray backup = settingsWithMusic(30, 400);
+    writeFile(path, file);
+    writeFile(path + QStringLiteral(".bak"), backup);
+    const Ended limited = runProgram(QStringLiteral("prlimit"),
+                                     { QStringLiteral("--fsize=350"), QStringLiteral("--"),
+                                       QStringLiteral(CFG_EDITOR_EXECUTABLE),
+                                       QStringLiteral("--restore"), path });
+    EXPECT_NE(limited.status, 0);
+    ASSERT_EQ(runEditor({ "--set", "fx=1", "--no-backup", path }).status, 0);
+    const Folder after = lookAt(folder.path());
+    EXPECT_EQ(after.file, withField(file, "fx", 1));
+    EXPECT_EQ(after.backup, backup);
+    EXPECT_TRUE(after.sideFiles.isEmpty());
+}
+
+// The file's close fails once the change and the new backup are flushed
+// and committed: the save is done, and says so with a warning.
+TEST(TransactionFaults, ACloseErrorAfterTheCommitIsAWarning)
+{
+    if (const std::optional<std::string> why = whyNoInjection())
+        GTEST_SKIP() << "the fault needs strace: " << *why;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.cfg"));
+    writeFile(path, FileBefore);
+    writeFile(path + QStringLiteral(".bak"), settingsWithMusic(30, 80));
+    // Which close comes after the commit's rename: counted in a first run.
+    const QString log = folder.filePath(QStringLiteral("trace"));
+    runProgram(QStringLiteral("strace"),
+               { QStringLiteral("-f"), QStringLiteral("-o"), log, QStringLiteral("-e"),
+                 QStringLiteral("trace=close,rename"), QStringLiteral("--"),
+                 QStringLiteral(CFG_EDITOR_EXECUTABLE), QStringLiteral("--set"),
+                 QStringLiteral("music=3"), path });
+    int closesBeforeTheCommit = 0;
+    for (const QByteArray &line : TempFiles::read(log).split('\n')) {
+        if (line.contains("rename("))
+            break;
+        closesBeforeTheCommit += line.contains("close(") ? 1 : 0;
+    }
+    QFile::remove(log);
+    writeFile(path, FileBefore);
+    const Ended run = runEditorWithFault(
+            QStringLiteral("inject=close:error=EIO:when=%1+").arg(closesBeforeTheCommit + 1),
+            { "--set", "music=9", path });
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("closing the file gave an error")) << run.err.toStdString();
+    const Folder after = lookAt(folder.path());
+    EXPECT_EQ(after.file, settingsWithMusic(9));
+    EXPECT_EQ(after.backup, FileBefore);
+    EXPECT_TRUE(after.sideFiles.isEmpty());
+}
+
+// A game that saves its file by cutting it to nothing and writing it again,
+// in two writes with a pause between, while scripts set a field: no save
+// keeps a state the game had not finished as the backup, and none that
+// fails writes anything.
+TEST(TransactionRace, AGameRewritingItsFileNeverLeavesAHalfWrittenBackup)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.cfg"));
+    const QByteArray whole = settingsWithMusic(60, 300);
+    writeFile(path, whole);
+    std::atomic<bool> stop { false };
+    std::thread game([&] {
+        while (!stop) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC);
+            if (fd < 0)
+                return;
+            // Below the fields' end first, then the rest after a pause.
+            const qsizetype first = 20;
+            if (::write(fd, whole.constData(), size_t(first)) != first)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (::write(fd, whole.constData() + first, size_t(whole.size() - first))
+                != whole.size() - first)
+                break;
+            ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    });
+    int saved = 0;
+    for (int run = 0; run < 40; ++run) {
+        QFile::remove(path + QStringLiteral(".bak"));
+        const Ended ended = runEditor({ "--set", "music=60", path });
+        const std::optional<QByteArray> backup = lookAt(folder.path()).backup;
+        if (ended.status == 0) {
+            ++saved;
+            ASSERT_TRUE(backup.has_value());
+            EXPECT_EQ(*backup, whole) << "run " << run;
+        } else {
+            EXPECT_EQ(ended.status, 1) << ended.err.toStdString();
+            EXPECT_FALSE(backup.has_value()) << "run " << run;
+        }
+    }
+    stop = true;
+    game.join();
+    EXPECT_GT(saved, 0);
+    EXPECT_TRUE(lookAt(folder.path()).sideFiles.isEmpty());
+}
+
+// Another local user, in a folder both may write (sticky, as /tmp and a
+// shared game folder are), plants each kind of file where the player's
+// journal goes or where the backup goes. The player's saves and restores go
+// on, take another place, never read, rename or remove what was planted,
+// and tell only what is true; a backup of the other user's is neither
+// replaced nor restored. Planting another user's files takes root (chown);
+// the player is root, whom the folder's stickiness does not hold back, and
+// where setpriv is there also an ordinary user, whom it does.
+TEST(TransactionUsers, AnotherUsersFilesInASharedFolderAreLeftAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting another user's files takes root (chown), and this is not root";
+    constexpr uid_t Other = 4242;
+    constexpr uid_t OrdinaryPlayer = 4243;
+    const QByteArray planted = settingsWithMusic(77, 64);
+    struct Plant
+    {
+        const char *name;
+        bool backup; // planted as the backup itself, not at the journal's place
+        std::function<void(const QByteArray &path)> make;
+    };
+    const auto regular
+            = [&](const QByteArray &path) { writeFile(QFile::decodeName(path), planted); };
+    const Plant plants[] = {
+        { "aFileLikeACopy", false, regular },
+        { "aPipe", false,
+          [](const QByteArray &path) { ASSERT_EQ(::mkfifo(path.constData(), 0666), 0); } },
+        { "aFolder", false,
+          [](const QByteArray &path) { ASSERT_EQ(::mkdir(path.constData(), 0777), 0); } },
+        { "aLinkToTheBackup", false,
+          [](const QByteArray &path) {
+              ASSERT_EQ(::symlink("game.cfg.bak", path.constData()), 0);
+          } },
+        { "anUnreadableFile", false,
+          [&](const QByteArray &path) {
+              regular(path);
+              ASSERT_EQ(::chmod(path.constData(), 0), 0);
+          } },
+        { "aSparseFileOf5GiB", false,
+          [](const QByteArray &path) {
+              const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+              ASSERT_GE(fd, 0);
+              ASSERT_EQ(::ftruncate(fd, off_t(5) << 30), 0);
+              ::close(fd);
+          } },
+        { "theBackup", true, regular },
+    };
+    std::vector<uid_t> players { 0 };
+    if (!QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        players.push_back(OrdinaryPlayer);
+    for (const uid_t player : players) {
+        for (const Plant &plant : plants) {
+            for (const bool restore : { false, true }) {
+                SCOPED_TRACE(std::string(plant.name) + (restore ? ", restore" : ", set")
+                             + (player == 0 ? ", as root" : ", as an ordinary user"));
+                QTemporaryDir folder;
+                const QByteArray where = QFile::encodeName(folder.path());
+                ASSERT_EQ(::chmod(where.constData(), 01777), 0);
+                const QString path = folder.filePath(QStringLiteral("game.cfg"));
+                const QByteArray older = settingsWithMusic(30, 80);
+                writeFile(path, FileBefore);
+                if (!plant.backup)
+                    writeFile(path + QStringLiteral(".bak"), older);
+                for (const char *name : { "game.cfg", "game.cfg.bak" })
+                    ::chown((where + "/" + name).constData(), player, player);
+                // The side file's place, and the record's for a file.
+                const QByteArray at = plant.backup ? where + "/game.cfg.bak"
+                                                   : QFile::encodeName(CfgSidePath(path));
+                plant.make(at);
+                ASSERT_EQ(::lchown(at.constData(), Other, Other), 0);
+                if (qstrcmp(plant.name, "aFileLikeACopy") == 0) {
+                    const QByteArray record = QFile::encodeName(CfgRecordPath(path));
+                    regular(record);
+                    ASSERT_EQ(::chown(record.constData(), Other, Other), 0);
+                }
+                struct stat plantedBefore;
+                ASSERT_EQ(::lstat(at.constData(), &plantedBefore), 0);
+
+                QStringList arguments = restore ? QStringList { "--restore", path }
+                                                : QStringList { "--set", "music=9", path };
+                QString program = QStringLiteral(CFG_EDITOR_EXECUTABLE);
+                if (player != 0) {
+                    arguments.prepend(program);
+                    arguments = QStringList { QStringLiteral("--reuid=%1").arg(player),
+                                              QStringLiteral("--regid=%1").arg(player),
+                                              "--clear-groups", "--" }
+                            + arguments;
+                    program = QStringLiteral("setpriv");
+                }
+                const Ended run = runProgram(program, arguments);
+                const Folder after = lookAt(folder.path());
+                if (plant.backup) {
+                    // Not replaced, not restored: the box or the message says
+                    // why, and offers to save without a backup.
+                    EXPECT_EQ(run.status, 1);
+                    EXPECT_TRUE(run.err.contains("belongs to another user"))
+                            << run.err.toStdString();
+                    if (!restore) {
+                        EXPECT_TRUE(run.err.contains("--no-backup")) << run.err.toStdString();
+                    }
+                    EXPECT_EQ(after.file, FileBefore);
+                    EXPECT_EQ(after.backup, planted);
+                } else {
+                    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+                    EXPECT_EQ(after.file, restore ? older : settingsWithMusic(9));
+                    EXPECT_EQ(after.backup, FileBefore);
+                }
+                // What was planted is as it was, and nothing else is left.
+                struct stat plantedAfter;
+                ASSERT_EQ(::lstat(at.constData(), &plantedAfter), 0);
+                EXPECT_EQ(plantedAfter.st_ino, plantedBefore.st_ino);
+                EXPECT_EQ(plantedAfter.st_uid, Other);
+                EXPECT_EQ(plantedAfter.st_size, plantedBefore.st_size);
+                if (S_ISREG(plantedAfter.st_mode) && plantedAfter.st_size < 1024
+                    && plantedAfter.st_mode & S_IRUSR) {
+                    EXPECT_EQ(TempFiles::read(QFile::decodeName(at)), planted);
+                }
+                const int journalFiles
+                        = int(QDir(folder.path())
+                                      .entryList({ ".cfg-editor-*" },
+                                                 QDir::AllEntries | QDir::Hidden | QDir::System)
+                                      .size());
+                EXPECT_EQ(journalFiles,
+                          plant.backup ? 0 : (qstrcmp(plant.name, "aFileLikeACopy") == 0 ? 2 : 1));
+            }
+        }
     }
 }
 

@@ -161,3 +161,26 @@ TEST_P(Drop, OpensOneLocalFileAsIfPicked)
 
 INSTANTIATE_TEST_SUITE_P(Drags, Drop, ::testing::ValuesIn(DropCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A dropped name that is not UTF-8 is refused as the command line refuses
+// it, and the file whose name it would read as, beside it, is not opened.
+TEST(Drop, ANameThatIsNotUtf8IsRefused)
+{
+    TempFiles files;
+    const QString first = files.write("first.cfg", withMusic(42));
+    files.write(QString(QChar(0xFFFD)) + QStringLiteral(".cfg"), withMusic(7));
+    Editor editor;
+    ASSERT_TRUE(editor.start(first));
+    QUrl dropped = QUrl::fromLocalFile(files.path("x.cfg"));
+    dropped.setPath(dropped.path(QUrl::FullyEncoded)
+                            .replace(QStringLiteral("/x.cfg"), QStringLiteral("/%FF.cfg")),
+                    QUrl::TolerantMode);
+    // Read as text, it names the file beside it.
+    ASSERT_EQ(QFileInfo(dropped.toLocalFile()).fileName(), QString(QChar(0xFFFD)) + ".cfg");
+    const auto data = DragOf({ dropped });
+    EXPECT_TRUE(DragAndDrop(editor.window, *data));
+    const QStringList prompts = editor.platform.boxPrompts();
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_TRUE(prompts.last().contains(QStringLiteral("UTF-8"))) << prompts.last().toStdString();
+    EXPECT_EQ(editor.window.CfgPath(), first);
+}

@@ -337,23 +337,20 @@ TEST(Save, TheFirstSaveBacksUpTheFileAsItIsOnDisk)
     EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
 }
 
-// What a killed save or restore left beside the file is settled by the next
-// save of it, with or without a backup of its own: a copy that the file
-// still begins with was cut short or never used, and goes; any other holds
-// the file as it was before the killed change, and becomes the backup.
-TEST(Journal, TheNextSaveSettlesWhatAKilledOneLeft)
+// A side file without a record was being copied when its save was killed,
+// before the file was changed: the next save removes it, with or without a
+// backup of its own, whatever it holds, and leaves the older backup.
+TEST(Journal, ACopyWithoutARecordIsRemovedAndTheBackupStays)
 {
     const struct
     {
         const char *name;
         QByteArray (*left)(const QByteArray &opened);
-        bool becomesTheBackup;
     } cases[] = {
-        { "ACopyCutShort", [](const QByteArray &opened) { return opened.left(20); }, false },
-        { "AnEmptyCopy", [](const QByteArray &) { return QByteArray(); }, false },
-        { "ACopyOfTheFileAsItIs", [](const QByteArray &opened) { return opened; }, false },
-        { "TheFileFromBeforeAKilledChange",
-          [](const QByteArray &opened) { return withByte(opened, 36, 11); }, true },
+        { "ACopyCutShort", [](const QByteArray &opened) { return opened.left(20); } },
+        { "AnEmptyCopy", [](const QByteArray &) { return QByteArray(); } },
+        { "ACopyOfTheFileAsItIs", [](const QByteArray &opened) { return opened; } },
+        { "AnotherState", [](const QByteArray &opened) { return withByte(opened, 36, 11); } },
     };
     for (const auto &c : cases) {
         for (const CfgBackup backup : { CfgBackup::Skip, CfgBackup::First }) {
@@ -361,14 +358,137 @@ TEST(Journal, TheNextSaveSettlesWhatAKilledOneLeft)
             OpenFile opened;
             const QByteArray older = "an older backup";
             opened.files.write("game.cfg.bak", older);
-            const QByteArray left = c.left(opened.bytes);
-            opened.files.write(QFileInfo(CfgSidePath(opened.path)).fileName(), left);
+            opened.files.write(QFileInfo(CfgSidePath(opened.path)).fileName(),
+                               c.left(opened.bytes));
             Saver saver;
             const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), backup);
             ASSERT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.chinese.toStdString();
-            const QByteArray settled = c.becomesTheBackup ? left : older;
             EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
-                      backup == CfgBackup::First ? opened.bytes : settled);
+                      backup == CfgBackup::First ? opened.bytes : older);
+            EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
+        }
+    }
+}
+
+// Another user's files where the journal's go, or where the backup goes:
+// each is left as it is, never read, and never keeps the player from
+// saving; a backup of another user's is not replaced without asking, and
+// is not restored.
+TEST(Journal, AnotherUsersFilesAreLeftAloneAndTakeNothingFromTheSave)
+{
+    const QByteArray planted = withByte(patternedCfg(300), 36, 66);
+    const struct
+    {
+        const char *name;
+        QStringList others; // the names another user holds
+        bool asked; // whether saving without a backup is asked
+    } cases[] = {
+        { "ASideFile", { "side0" }, false },
+        { "ARecord", { "record0" }, false },
+        { "EveryPlaceButTheLast",
+          { "side0", "record1", "side2", "side3", "side4", "record5", "side6" },
+          false },
+        { "EveryPlace",
+          { "side0", "side1", "side2", "side3", "side4", "side5", "side6", "side7" },
+          true },
+        { "TheBackup", { "game.cfg.bak" }, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenFile opened;
+        opened.files.write("game.cfg.bak", "the player's backup");
+        Saver saver;
+        QStringList plantedNames;
+        for (const QString &other : c.others) {
+            const QString name = other.startsWith("side")
+                    ? QFileInfo(CfgSidePath(opened.path, other.back().digitValue())).fileName()
+                    : other.startsWith("record")
+                    ? QFileInfo(CfgRecordPath(opened.path, other.back().digitValue())).fileName()
+                    : other;
+            if (name != "game.cfg.bak")
+                opened.files.write(name, planted);
+            saver.disk.othersEntries << name;
+            plantedNames << name;
+        }
+        const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
+        EXPECT_EQ(saver.withoutBackupAsked, c.asked ? 1 : 0);
+        EXPECT_EQ(outcome.kind, c.asked ? CfgSaveOutcome::BackupFailed : CfgSaveOutcome::Saved)
+                << outcome.reason.english.toStdString();
+        EXPECT_EQ(TempFiles::read(opened.path),
+                  c.asked ? opened.bytes : withByte(opened.bytes, 36, 80));
+        EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
+                  c.asked ? QByteArray("the player's backup") : opened.bytes);
+        for (const QString &name : plantedNames) {
+            if (name != "game.cfg.bak") {
+                EXPECT_EQ(TempFiles::read(opened.files.path(name)), planted) << name.toStdString();
+            }
+        }
+        QStringList expected = plantedNames;
+        expected << "game.cfg"
+                 << "game.cfg.bak";
+        expected.removeDuplicates();
+        expected.sort();
+        EXPECT_EQ(filesIn(opened.files.path({})), expected);
+        if (c.asked) {
+            EXPECT_TRUE(outcome.reason.english.contains(c.others.size() > 1 ? "all taken"
+                                                                            : "another user"))
+                    << outcome.reason.english.toStdString();
+        }
+    }
+
+    // Nor is another user's backup put back into the player's file.
+    OpenFile opened;
+    opened.files.write("game.cfg.bak", planted);
+    TestDisk disk;
+    disk.othersEntries << "game.cfg.bak";
+    const CfgSaveOutcome outcome = RestoreCfgBackup(opened.file, disk);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::NoUsableBackup);
+    EXPECT_TRUE(outcome.reason.english.contains("belongs to another user"))
+            << outcome.reason.english.toStdString();
+    EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
+}
+
+// The journal's steps that fail alone, on both systems: the change is put
+// back, the older backup stays, and saving without a backup is asked;
+// where only the mode of the backup fails, the save is done and says so.
+TEST(Journal, ABackupStepThatFailsAloneIsAskedAboutOrWarnedOf)
+{
+    const struct
+    {
+        const char *name;
+        void (*fault)(TestDisk &disk);
+        CfgSaveOutcome::Kind declined; // the outcome when the answer is no
+        const char *told;
+    } cases[] = {
+        { "TheRenameFails",
+          [](TestDisk &disk) { disk.renameFailure = QStringLiteral("Read-only file system"); },
+          CfgSaveOutcome::BackupFailed, "Read-only file system" },
+        { "TheModeCannotBeSet",
+          [](TestDisk &disk) { disk.modeFailure = QStringLiteral("Function not implemented"); },
+          CfgSaveOutcome::Saved, "Function not implemented" },
+    };
+    for (const auto &c : cases) {
+        for (const bool answer : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (answer ? " yes" : " no"));
+            OpenFile opened;
+            opened.files.write("game.cfg.bak", "an older backup");
+            Saver saver;
+            c.fault(saver.disk);
+            saver.withoutBackupAnswer = answer;
+            const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
+            const bool saved = answer || c.declined == CfgSaveOutcome::Saved;
+            EXPECT_EQ(outcome.kind, saved ? CfgSaveOutcome::Saved : c.declined);
+            EXPECT_EQ(saver.withoutBackupAsked, c.declined == CfgSaveOutcome::Saved ? 0 : 1);
+            EXPECT_EQ(TempFiles::read(opened.path),
+                      saved ? withByte(opened.bytes, 36, 80) : opened.bytes);
+            const bool backedUp = c.declined == CfgSaveOutcome::Saved;
+            EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
+                      backedUp ? opened.bytes : QByteArray("an older backup"));
+            const Wording &told
+                    = outcome.kind == CfgSaveOutcome::Saved ? outcome.warning : outcome.reason;
+            if (!saved || backedUp) {
+                EXPECT_TRUE(told.english.contains(c.told)) << told.english.toStdString();
+            }
             EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
         }
     }
@@ -395,7 +515,8 @@ TEST(Journal, ABackupWhoseFolderCannotBeFlushedIsSavedWithAWarning)
     saver.disk.folderFlushFailure = QStringLiteral("Input/output error");
     const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.chinese.toStdString();
-    EXPECT_EQ(outcome.warning, QStringLiteral("Input/output error"));
+    EXPECT_TRUE(outcome.warning.english.contains(QStringLiteral("Input/output error")))
+            << outcome.warning.english.toStdString();
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), opened.bytes);
     EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
 }
@@ -442,7 +563,8 @@ TEST(Save, TheBackupReplacesAnOlderOneOnlyOnceItIsWholeAndFlushed)
     failing.disk.flushFailure = QStringLiteral("Input/output error");
     const CfgSaveOutcome failed = failing.save(file, musicAt80(), CfgBackup::First);
     EXPECT_EQ(failed.kind, CfgSaveOutcome::BackupFailed);
-    EXPECT_EQ(failed.reason.chinese, QStringLiteral("Input/output error"));
+    EXPECT_TRUE(failed.reason.chinese.contains(QStringLiteral("Input/output error")))
+            << failed.reason.chinese.toStdString();
     EXPECT_EQ(failing.disk.flushedSize, bytes.size()); // flushed once the whole copy was written
     EXPECT_EQ(TempFiles::read(path + ".bak"), older);
     EXPECT_EQ(TempFiles::read(path), bytes);
@@ -647,16 +769,18 @@ TEST(Restore, AFailedFlushLeavesBothFilesAsTheyWere)
     const QByteArray backup = withByte(patternedCfg(64), 36, 33);
     opened.files.write("game.cfg.bak", backup);
 
-    struct FailingSecondFlush : TestDisk
+    struct FailingFileFlush : TestDisk
     {
-        int seen = 0;
+        QString path;
         QString flushToDevice(QFileDevice &file) override
         {
-            // The new backup's flush goes through, the file's does not.
-            return ++seen == 2 ? QStringLiteral("Input/output error")
-                               : TestDisk::flushToDevice(file);
+            // The journal's flushes go through, the file's does not.
+            return QFileInfo(file.fileName()) == QFileInfo(path)
+                    ? QStringLiteral("Input/output error")
+                    : TestDisk::flushToDevice(file);
         }
     } disk;
+    disk.path = opened.path;
     const CfgSaveOutcome outcome = RestoreCfgBackup(opened.file, disk);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
     EXPECT_TRUE(outcome.reason.chinese.contains(QStringLiteral("Input/output error")));

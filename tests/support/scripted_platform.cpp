@@ -109,7 +109,32 @@ void ScriptedPlatform::Disk::unlock(QFileDevice &file)
     Native::Disk().unlock(file);
 }
 
-void ScriptedPlatform::Disk::shareOwner(QFileDevice &original, QFileDevice &copy)
+QString ScriptedPlatform::Disk::shareOwnerAndMode(QFileDevice &original, QFileDevice &copy)
 {
-    Native::Disk().shareOwner(original, copy);
+    return Native::Disk().shareOwnerAndMode(original, copy);
+}
+
+QString ScriptedPlatform::Disk::renameOver(const QString &from, const QString &to)
+{
+    return Native::Disk().renameOver(from, to);
+}
+
+QString ScriptedPlatform::Disk::openEntry(QFile &entry, const QString &path)
+{
+    return Native::Disk().openEntry(entry, path);
+}
+
+DiskCalls::Owner ScriptedPlatform::Disk::ownerOf(const QString &path, QFileDevice &file)
+{
+    return Native::Disk().ownerOf(path, file);
+}
+
+QString ScriptedPlatform::Disk::identityOf(QFileDevice &file)
+{
+    return Native::Disk().identityOf(file);
+}
+
+QString ScriptedPlatform::Disk::nameAsStored(QFileDevice &file, const QString &path)
+{
+    return Native::Disk().nameAsStored(file, path);
 }

@@ -97,7 +97,12 @@ private:
         LockAttempt tryLockForSaving(QFileDevice &file) override;
         void unlock(QFileDevice &file) override;
         bool isSameFile(QFileDevice &file, const QString &path) override;
-        void shareOwner(QFileDevice &original, QFileDevice &copy) override;
+        QString shareOwnerAndMode(QFileDevice &original, QFileDevice &copy) override;
+        QString renameOver(const QString &from, const QString &to) override;
+        QString openEntry(QFile &entry, const QString &path) override;
+        Owner ownerOf(const QString &path, QFileDevice &file) override;
+        QString identityOf(QFileDevice &file) override;
+        QString nameAsStored(QFileDevice &file, const QString &path) override;
 
     private:
         const QString &flushFailure_;

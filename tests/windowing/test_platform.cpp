@@ -474,3 +474,61 @@ TEST(QtPlatform, AFolderThatNoFileManagerShowsIsToldToTheCaller)
     }
 #endif
 }
+
+// The journal's calls on real files: a file's identity outlives its
+// openings, its own new files are the user's, an entry is opened as it is,
+// a rename replaces what is at its target, and the name of a file opened in
+// another case, where the system ignores case, is the name it was made with.
+TYPED_TEST(PlatformContract, TheJournalsCallsTellFilesApartAndReplaceWhole)
+{
+    DiskCalls &disk = this->platform().Disk();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Game.cfg"));
+    const QString other = folder.filePath(QStringLiteral("other.cfg"));
+    for (const QString &name : { path, other }) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(QFileInfo(name).fileName().toUtf8()),
+                  QFileInfo(name).fileName().size());
+    }
+    QFile file(path);
+    QFile again(path);
+    QFile beside(other);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(beside.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(disk.identityOf(file).isEmpty());
+    EXPECT_EQ(disk.identityOf(file), disk.identityOf(again));
+    EXPECT_NE(disk.identityOf(file), disk.identityOf(beside));
+
+    using Owner = DiskCalls::Owner;
+    EXPECT_EQ(disk.ownerOf(other, file), Owner::Ours);
+    EXPECT_EQ(disk.ownerOf(folder.filePath(QStringLiteral("missing")), file), Owner::NoEntry);
+
+    QFile entry;
+    EXPECT_EQ(disk.openEntry(entry, other), QString());
+    EXPECT_EQ(entry.readAll(), QByteArray("other.cfg"));
+    entry.close();
+    QFile missing;
+    EXPECT_NE(disk.openEntry(missing, folder.filePath(QStringLiteral("missing"))), QString());
+
+    beside.close();
+    const QString target = folder.filePath(QStringLiteral("Game.cfg.bak"));
+    {
+        QFile older(target);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        ASSERT_EQ(older.write("an older backup"), 15);
+    }
+    EXPECT_EQ(disk.renameOver(other, target), QString());
+    EXPECT_FALSE(QFileInfo::exists(other));
+    QFile renamed(target);
+    ASSERT_TRUE(renamed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(renamed.readAll(), QByteArray("other.cfg"));
+
+    EXPECT_EQ(disk.nameAsStored(file, path), QStringLiteral("Game.cfg"));
+#ifdef Q_OS_WIN
+    QFile otherCase(folder.filePath(QStringLiteral("GAME.CFG")));
+    ASSERT_TRUE(otherCase.open(QIODevice::ReadOnly));
+    EXPECT_EQ(disk.nameAsStored(otherCase, otherCase.fileName()), QStringLiteral("Game.cfg"));
+#endif
+}
