@@ -179,9 +179,20 @@ window_look() {
 # window $1, which also takes the focus off the text boxes so that no caret
 # shows, then takes the window's picture as $2 and looks at it.
 window_look_at() {
-  local id=$1 picture=$2 language=$3
+  local id=$1 picture=$2 language=$3 key
   local -A option=([chinese]=Option2 [english]=Option3)
-  window_click "$id" "${option[$language]}"
+  # Sway's seat has a keyboard and no pointer: the option is reached by Tab,
+  # as the window tests call this, Chinese first from the credit line (which
+  # has the focus at start; Shift+Tab goes round to English, then Chinese),
+  # then English from Chinese.
+  local -A keys=([chinese]="shift+Tab shift+Tab space" [english]="Tab space")
+  if [ "$window_desktop" = sway ]; then
+    for key in ${keys[$language]}; do
+      window_key "$id" "$key"
+    done
+  else
+    window_click "$id" "${option[$language]}"
+  fi
   sleep 1
   window_shot "$picture" "$id"
   window_look check "$language" "$picture"
