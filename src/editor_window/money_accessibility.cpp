@@ -14,10 +14,10 @@
 
 namespace {
 
-// Beside the fields without a label: the credit line.
-constexpr ControlRef CreditBox { "Text15", ControlRef::NoIndex };
-
 constexpr int NoIndex = ControlRef::NoIndex;
+
+// Beside the fields without a label: the credit line.
+constexpr ControlRef CreditBox { "Text15", NoIndex };
 
 // The controls out of sight that do something: the control, or the frame
 // of them, and what it does.
@@ -178,10 +178,10 @@ void Money::nameControlsForScreenReaders()
     for (const FieldRow &row : FieldRows) {
         if (row.hasCaption() && !row.captionsItself())
             label(row.label.name, row.label.index).setBuddy(&control(row.control));
-        if (row.spokenName)
-            control(row.control).setAccessibleName(QString::fromUtf8(row.spokenName));
+        if (row.spokenName.id)
+            control(row.control).setAccessibleName(row.spokenName.in(chinese_));
     }
-    control(CreditBox).setAccessibleName(QString::fromUtf8(Texts::CreditName));
+    control(CreditBox).setAccessibleName(Texts::CreditName.in(chinese_));
     findOutOfSight();
 }
 

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QScreen;
 
 // The platform on real Qt widgets: QMessageBox and QFileDialog; the
@@ -38,6 +40,7 @@ protected:
     void Quit(int exitCode) override;
 
 private:
+    void useQtTexts();
     // The window, once it is on the screen: the parent of boxes and the
     // dialog, which they are centred over; none before, when they are the
     // program's first sight and centred on the screen.
@@ -48,4 +51,6 @@ private:
     void fitOnScreen(QWidget &dialog) const;
 
     QPointer<QWidget> window_;
+    // The language Qt's own texts are in, once they have been loaded.
+    std::optional<MessageLanguage> qtTextsIn_;
 };
