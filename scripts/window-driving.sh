@@ -241,15 +241,23 @@ window_desktop_stop() {
 
 # Openbox on the display, with its own defaults.
 window_openbox() {
-  local tries=0
-  openbox --config-file /dev/null >/dev/null 2>&1 &
+  local tries=0 log
+  log=$(mktemp)
+  openbox --config-file /dev/null >"$log" 2>&1 &
   window_manager_pid=$!
-  # It has taken the screen once it names itself on the root window.
+  # It has taken the screen once it names itself on the root window; on a
+  # machine under load that may take a while.
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     tries=$((tries + 1))
-    [ $tries -lt 50 ] || { echo "openbox did not start" >&2; return 1; }
+    if [ $tries -ge 150 ] || ! kill -0 "$window_manager_pid" 2>/dev/null; then
+      echo "openbox did not start:" >&2
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
     sleep 0.2
   done
+  rm -f "$log"
 }
 
 # A headless sway whose one output is $1 pixels at the scale $2, with no
@@ -274,7 +282,7 @@ window_sway() {
   window_manager_pid=$!
   until window_sway_message -t get_outputs 2>/dev/null | grep -q '"active": true'; do
     tries=$((tries + 1))
-    [ $tries -lt 50 ] || { echo "sway did not start" >&2; cat "$window_sway_runtime/log" >&2; return 1; }
+    [ $tries -lt 150 ] || { echo "sway did not start" >&2; cat "$window_sway_runtime/log" >&2; return 1; }
     sleep 0.2
   done
   window_sway_socket=$(find "$window_sway_runtime" -maxdepth 1 -type s -name 'wayland-*' | head -1)
