@@ -257,3 +257,25 @@ TEST(SaveFaults, ANameTooLongForItsBackupIsAskedAbout)
         EXPECT_EQ(entriesOf(files.path({})).size(), 1);
     }
 }
+
+// A disk too full for the backup's copy: the copy's short write is told by
+// its reason, the journal's files go, and the file and the older backup
+// stay as they were.
+TEST(SaveFaults, ACopyCutShortByAFullDiskIsToldByItsReason)
+{
+    TempFiles files;
+    SmallDisk disk(files.path("small"), 16);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error().toStdString();
+    const QByteArray bytes = patternedCfg(9000); // more than the room left once it is there
+    const QString path = files.write("small/game.cfg", bytes);
+    CfgFile file;
+    ASSERT_FALSE(OpenCfgFile(file, path));
+    TestDisk calls;
+    const CfgSaveOutcome outcome = saveWithBackup(file, calls);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::BackupFailed);
+    EXPECT_TRUE(outcome.reason.english.contains(QStringLiteral("No space left on device")))
+            << outcome.reason.english.toStdString();
+    EXPECT_EQ(TempFiles::read(path), bytes);
+    EXPECT_EQ(entriesOf(files.path("small")), QStringList { "game.cfg" });
+}
