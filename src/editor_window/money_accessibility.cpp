@@ -14,10 +14,10 @@
 
 namespace {
 
-// Beside the fields without a label: the credit line.
-constexpr ControlRef CreditBox { "Text15", ControlRef::NoIndex };
-
 constexpr int NoIndex = ControlRef::NoIndex;
+
+// Beside the fields without a label: the credit line.
+constexpr ControlRef CreditBox { "Text15", NoIndex };
 
 // The controls out of sight that do something: the control, or the frame
 // of them, and what it does.
