@@ -167,9 +167,9 @@ inline constexpr Message BackupNotCommitted { "无法把旧内容存为备份 %1
                                               "cannot make the file's earlier bytes its backup %1: "
                                               "%2" };
 inline constexpr Message NotPutBack {
-    "%1\n文件没能恢复原样；它原来的内容保存在 %2，下次保存或恢复时会放回去。",
+    "%1\n文件没能恢复原样；它原来的内容保存在 %2，下次保存或恢复时会把它放回文件，或者存为备份。",
     "%1\nthe file could not be put back as it was; its earlier bytes are kept in %2, and the "
-    "next save or restore puts them back"
+    "next save or restore puts them back or makes them the backup"
 };
 inline constexpr Message NotPutBackWithoutCopy { "%1\n文件没能恢复原样，里面可能有一部分新内容。",
                                                  "%1\nthe file could not be put back as it was; "
