@@ -57,8 +57,15 @@ if(UNIX AND NOT APPLE)
     set(CFG_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/cfg-editor.svg
             DESTINATION ${CFG_ICON_DIR}/scalable/apps)
+    # The licence under Debian's name for it in the Debian package, under
+    # its own anywhere else.
+    if(CFG_DEBIAN_PACKAGE)
+        set(CFG_LICENCE_NAME copyright)
+    else()
+        set(CFG_LICENCE_NAME LICENSE)
+    endif()
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-            DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+            DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME ${CFG_LICENCE_NAME})
     install(FILES ${CFG_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     foreach(size 48 256)
         install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${size}/cfg-editor.png
