@@ -209,7 +209,7 @@ void editorRoundTrip(CfgFile &editor, const QString &path)
     const CfgSaveOutcome saved
             = SaveCfgFile(editor, edits, CfgBackup::Skip, noQuestions, Native::Disk());
     if (saved.kind != CfgSaveOutcome::Saved)
-        fail("the save failed: " + saved.reason.english.toStdString());
+        fail("the save failed: " + saved.reason.in(EnglishLanguage()).toStdString());
 }
 
 // The floor: a program that does the same work with nothing but system

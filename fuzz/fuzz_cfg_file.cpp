@@ -89,7 +89,7 @@ void checkOpenAndSave(const Scratch &scratch, const QByteArray &input)
                                          [](const QString &, const Wording &) { return false; } };
     const CfgSaveOutcome saved = SaveCfgFile(file, edits, CfgBackup::Skip, noQuestions, disk);
     FUZZ_REQUIRE(saved.kind == CfgSaveOutcome::Saved, "the save gave %d: %s", int(saved.kind),
-                 qPrintable(saved.reason.english));
+                 qPrintable(saved.reason.in(EnglishLanguage())));
     FUZZ_REQUIRE(file.CfgData.bytes() == input, "decode then encode changed the image");
     FUZZ_REQUIRE(readBack(file.CfgPath) == input, "the saved file differs from the opened one");
 }

@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/static-qt.sh"
 source "$cfg_root/scripts/packaging.sh"
 
 linux_packages=(
-  cmake ninja-build g++ pkg-config dpkg-dev devscripts
+  cmake ninja-build g++ pkg-config dpkg-dev devscripts qt6-l10n-tools
   libfontconfig-dev libfreetype-dev libxkbcommon-dev libxkbcommon-x11-dev
   libxcb1-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
   libxcb-render-util0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev

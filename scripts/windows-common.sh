@@ -17,7 +17,7 @@ windows_toolchain=$cfg_root/cmake/mingw-w64-x86_64.cmake
 
 windows_packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
   wine wine64 googletest
   zip unzip xvfb xdotool xclip imagemagick xauth locales fonts-wqy-microhei

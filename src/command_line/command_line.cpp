@@ -276,7 +276,7 @@ std::optional<int> RunCommandLine(int argc, char **argv, DiskCalls &disk)
         if (files > 1)
             return badCommandLine(Say(CommandTexts::WindowOneFile).arg(files));
         // The window speaks Chinese.
-        SetMessageLanguage(MessageLanguage::Chinese);
+        SetMessageLanguage(ChineseLanguage());
         return std::nullopt;
     }
     try {

@@ -93,7 +93,7 @@ void CheckBox::setValue(int value)
     static constexpr Qt::CheckState states[] = { Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked };
     if (value < 0 || value > 2) {
         throw CfgError(CfgErrorKind::InvalidPropertyValue,
-                       Wording::same(QString::fromUtf8(Texts::BadCheckValue).arg(value)));
+                       Wording(Texts::BadCheckValue).arg(value));
     }
     setCheckState(states[value]);
 }
@@ -103,7 +103,21 @@ void CheckBox::nextCheckState()
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent) { }
+OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
+{
+    // Becoming chosen is the Click, whatever chose it; a click on the
+    // option already chosen changes no state and is one as well.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked)
+            emit chosen();
+    });
+    connect(this, &QAbstractButton::pressed, this, [this] { chosenWhenPressed_ = isChecked(); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (chosenWhenPressed_)
+            emit chosen();
+        chosenWhenPressed_ = false;
+    });
+}
 
 void OptionButton::setValue(bool value)
 {

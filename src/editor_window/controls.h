@@ -67,8 +67,17 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool value);
 
+signals:
+    // The option's Click: it has been chosen, however that came about (the
+    // mouse, a key, a screen reader's or a switch device's Toggle action, a
+    // handler), or it was clicked again while chosen.
+    void chosen();
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
+
+private:
+    bool chosenWhenPressed_ = false;
 };
 
 // A small button with a down arrow that opens a menu of choices below

@@ -15,7 +15,14 @@ namespace {
 // its control.
 constexpr ControlRow Captioned(ControlRow row)
 {
-    row.text = ChineseCaption(row.name, row.index);
+    row.caption = CaptionOf(row.name, row.index);
+    return row;
+}
+
+// A row made with a text of the catalogues of its own.
+constexpr ControlRow Saying(const Message &caption, ControlRow row)
+{
+    row.caption = caption;
     return row;
 }
 
@@ -24,13 +31,14 @@ constexpr ControlRow Captioned(ControlRow row)
 constexpr ControlRow WindowRows[] = {
     { "Image2", NoIndex, Kind::ImageBox, OnWindow, 0, 0, 4785, 1815, "", NoTab },
     { "SS", NoIndex, Kind::Label, OnWindow, 75, 1950, 2760, 315, "", 92, Bordered | Centred },
-    { "Command1", NoIndex, Kind::CommandButton, OnWindow, 2880, 1950, 1170, 315, OpenButtonFirstCaption, 53 },
+    Saying(OpenButtonFirstCaption,
+           { "Command1", NoIndex, Kind::CommandButton, OnWindow, 2880, 1950, 1170, 315, nullptr, 53 }),
     Captioned({ "Command2", NoIndex, Kind::CommandButton, OnWindow, 4080, 1950, 525, 315, nullptr, 52 }),
     Captioned({ "Frame2", NoIndex, Kind::Frame, OnWindow, 120, 2400, 4575, 2895, nullptr, 1 }),
     { "Frame3", NoIndex, Kind::Frame, OnWindow, 120, 5400, 4575, 855, "Language", 93 },
     // The credit line; its left edge is meant to sit outside the window.
-    { "Text15", NoIndex, Kind::TextBox, OnWindow, -120, 6240, 4815, 270,
-      Texts::CreditLine.data(), 0, Centred },
+    Saying(Texts::CreditLine,
+           { "Text15", NoIndex, Kind::TextBox, OnWindow, -120, 6240, 4815, 270, nullptr, 0, Centred }),
 };
 // clang-format on
 
@@ -78,8 +86,11 @@ constexpr ControlRow GameOptionRows[] = {
 // The language choice; Czech and Slovak were never translated.
 // clang-format off
 constexpr ControlRow LanguageRows[] = {
-    { "Option2", NoIndex, Kind::OptionButton, InFrame3, 240, 240, 1215, 495, "简体中文", 94 },
-    { "Option3", NoIndex, Kind::OptionButton, InFrame3, 1320, 240, 1215, 495, "English", 95 },
+    Saying(LanguageName,
+           { "Option2", NoIndex, Kind::OptionButton, InFrame3, 240, 240, 1215, 495, nullptr, 94 }),
+    Saying(LanguageName,
+           { "Option3", NoIndex, Kind::OptionButton, InFrame3, 1320, 240, 1215, 495, nullptr, 95,
+             InSecondLanguage }),
     { "Option4", NoIndex, Kind::OptionButton, InFrame3, 2400, 240, 1215, 495, "Czech", 96, Invisible },
     { "Option5", NoIndex, Kind::OptionButton, InFrame3, 3480, 240, 975, 495, "Slovak", 97, Invisible },
 };
@@ -237,7 +248,7 @@ std::vector<PlacedControl> placeAll()
         const QString name = ControlName(row->name, row->index);
         if (row->kind == ControlKind::Frame)
             containers.insert(name, placed.size());
-        placed.push_back({ name, row->kind, place, QString::fromUtf8(row->text), inSight });
+        placed.push_back({ name, row->kind, place, TextOf(*row), inSight });
     }
     return placed;
 }
@@ -248,6 +259,15 @@ const std::vector<const ControlRow *> &ControlRows()
 {
     static const std::vector<const ControlRow *> rows = listRows();
     return rows;
+}
+
+QString TextOf(const ControlRow &row)
+{
+    if (!row.caption.id)
+        return QString::fromUtf8(row.text);
+    const MessageLanguage language
+            = row.flags & InSecondLanguage ? SecondLanguage() : ChineseLanguage();
+    return Filled(row.caption.in(language), { QString::fromUtf8(ProgramName) });
 }
 
 QRect PlaceOf(const ControlRow &row)

@@ -2,6 +2,7 @@
 
 #include "editor_window/control_ref.h"
 #include "editor_window/layout_places.h"
+#include "settings_file/cfg_texts.h"
 
 #include <QRect>
 
@@ -26,6 +27,9 @@ enum Flag : unsigned {
     AutoSize = 1u << 4,
     Bordered = 1u << 5, // BorderStyle 1: thin sunken panel
     StatusBar = 1u << 7, // a label that tells what has just happened
+    // The caption is in the window's second language, not its Chinese: the
+    // option that chooses that language.
+    InSecondLanguage = 1u << 8,
 };
 
 inline constexpr int NoIndex = ControlRef::NoIndex;
@@ -55,11 +59,17 @@ struct ControlRow
     Kind kind;
     Container container;
     int left, top, width, height;
-    const char *text; // caption, or a text box's text
+    const char *text; // a text that no language changes, or a text box's
     int tab;
     unsigned flags = Plain;
     int maxLength = 0;
+    // The caption or text from the catalogues, in place of text; %1 in it
+    // stands for the program's name.
+    Message caption { nullptr };
 };
+
+// The caption or text the control is made with.
+QString TextOf(const ControlRow &row);
 
 // Every control, in the order the containers are needed: a frame comes
 // before its contents.

@@ -24,8 +24,9 @@ Money::Money(Platform &platform, QWidget *parent)
     buildControls();
     findControls();
     nameControlsForScreenReaders();
-    shareCaptionFont(MessageLanguage::Chinese);
-    explainControls(MessageLanguage::Chinese);
+    platform_.SetLanguage(language_);
+    shareCaptionFont(language_);
+    explainControls(language_);
 
     Timer1.setInterval(3000);
     Timer2.setInterval(500);
@@ -45,9 +46,8 @@ QWidget &Money::control(const char *name, int index) const
 {
     QWidget *found = controls_.value(key(name, index));
     if (!found) {
-        throw CfgError(
-                CfgErrorKind::MissingArrayElement,
-                Wording::same(QString::fromUtf8(Texts::NoSuchControl).arg(key(name, index))));
+        throw CfgError(CfgErrorKind::MissingArrayElement,
+                       Wording(Texts::NoSuchControl).arg(key(name, index)));
     }
     return *found;
 }
@@ -59,10 +59,8 @@ Kind &as(QWidget &widget)
 {
     Kind *typed = qobject_cast<Kind *>(&widget);
     if (!typed) {
-        throw CfgError(
-                CfgErrorKind::InvalidPropertyValue,
-                Wording::same(
-                        QString::fromUtf8(Texts::WrongKindOfControl).arg(widget.objectName())));
+        throw CfgError(CfgErrorKind::InvalidPropertyValue,
+                       Wording(Texts::WrongKindOfControl).arg(widget.objectName()));
     }
     return *typed;
 }
@@ -172,8 +170,8 @@ void Money::connectHandlers()
     ui_.path->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_.path, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { showPathMenu(ui_.path->mapToGlobal(at), false); });
-    connect(ui_.chinese, &QAbstractButton::clicked, this, [this] { handle(&Money::showChinese); });
-    connect(ui_.english, &QAbstractButton::clicked, this, [this] { handle(&Money::showEnglish); });
+    connect(ui_.chinese, &OptionButton::chosen, this, [this] { handle(&Money::showChinese); });
+    connect(ui_.english, &OptionButton::chosen, this, [this] { handle(&Money::showEnglish); });
     connect(ui_.timeLimit, &QAbstractButton::clicked, this,
             [this] { handle(&Money::showTimeLimit); });
     connect(&Timer1, &QTimer::timeout, this, [this] { handle(&Money::restoreStatusLine); });

@@ -164,13 +164,17 @@ private:
     // The tooltips that say what each setting does, and the resolution
     // button's name, in the language.
     void explainControls(MessageLanguage language);
-    // The language the captions are in: English once it has been chosen.
-    MessageLanguage interfaceLanguage() const;
+    // The language the captions are in: the second language once it has
+    // been chosen.
+    MessageLanguage interfaceLanguage() const { return language_; }
+    // Shows the captions in the language, and has the boxes and Qt's own
+    // texts follow it.
+    void switchLanguage(MessageLanguage language);
     // A message box: its prompt the Chinese text, whatever the language, and
-    // once English is chosen the English text below it. No title gives the
+    // once another language is chosen its text below. No title gives the
     // application's.
     MsgBoxAnswer tell(const Wording &text, MsgBoxStyle style = MsgBoxStyle::OkOnly,
-                      const char *title = nullptr);
+                      const Message &title = Message { nullptr });
     void fillResolutionMenu(QMenu &menu);
     // Shows the path line's menu at global, the keyboard's first item chosen
     // when it opens from the keyboard.
@@ -205,6 +209,12 @@ private:
     void showField(int row, const FieldValue &value);
 
     Platform &platform_;
+    // The window's two languages: its Chinese, which every box speaks and
+    // the window starts in, and the one the option beside it chooses.
+    const MessageLanguage chinese_ = ChineseLanguage();
+    const MessageLanguage second_ = SecondLanguage();
+    // The one the captions are in.
+    MessageLanguage language_ = chinese_;
     CfgFile loaded_;
     qint16 LoopIndex = 0;
     CommonDialog CommonDialog1;

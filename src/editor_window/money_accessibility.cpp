@@ -178,10 +178,10 @@ void Money::nameControlsForScreenReaders()
     for (const FieldRow &row : FieldRows) {
         if (row.hasCaption() && !row.captionsItself())
             label(row.label.name, row.label.index).setBuddy(&control(row.control));
-        if (row.spokenName)
-            control(row.control).setAccessibleName(QString::fromUtf8(row.spokenName));
+        if (row.spokenName.id)
+            control(row.control).setAccessibleName(row.spokenName.in(chinese_));
     }
-    control(CreditBox).setAccessibleName(QString::fromUtf8(Texts::CreditName));
+    control(CreditBox).setAccessibleName(Texts::CreditName.in(chinese_));
     findOutOfSight();
 }
 

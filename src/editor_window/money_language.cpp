@@ -20,7 +20,7 @@ QString explanationOf(const FieldRow &row, MessageLanguage language)
 void Money::explainControls(MessageLanguage language)
 {
     for (const FieldRow &row : FieldRows) {
-        if (row.does.chinese)
+        if (row.does.id)
             ShowExplanation(control(row.control), explanationOf(row, language));
     }
     ShowExplanation(*ui_.path, Texts::PathMenuTip.in(language));
@@ -63,19 +63,21 @@ void Money::shareCaptionFont(MessageLanguage language)
     std::vector<QWidget *> controls;
     for (const auto &[tab, widget] : tabOrder_)
         controls.push_back(widget);
-    // The narrower faces are Latin ones: for the English captions.
-    ShareCaptionFont(controls, language == MessageLanguage::English);
+    // The narrower faces are Latin ones: for captions in a Latin script.
+    ShareCaptionFont(controls, language.locale().script() == QLocale::LatinScript);
 }
 
-MessageLanguage Money::interfaceLanguage() const
+void Money::switchLanguage(MessageLanguage language)
 {
-    return ui_.english->Value() ? MessageLanguage::English : MessageLanguage::Chinese;
+    language_ = language;
+    platform_.SetLanguage(language);
+    setCaptions(language);
 }
 
 namespace {
 
-// The file layer's English reasons are worded to follow a colon, as the
-// command line prints them; in a box each begins a line of its own.
+// The file layer's reasons are worded to follow a colon, as the command line
+// prints them; in a box each begins a line of its own.
 QString withLinesCapitalised(QString text)
 {
     bool lineStart = true;
@@ -89,18 +91,18 @@ QString withLinesCapitalised(QString text)
 
 } // namespace
 
-MsgBoxAnswer Money::tell(const Wording &text, MsgBoxStyle style, const char *title)
+MsgBoxAnswer Money::tell(const Wording &text, MsgBoxStyle style, const Message &title)
 {
-    const bool english = interfaceLanguage() == MessageLanguage::English;
-    return platform_.MsgBox(text.chinese, style, title ? QString::fromUtf8(title) : QString(),
-                            english ? withLinesCapitalised(text.english) : QString());
+    const bool another = language_ != chinese_;
+    return platform_.MsgBox(text.in(chinese_), style, title.id ? title.in(chinese_) : QString(),
+                            another ? withLinesCapitalised(text.in(language_)) : QString());
 }
 
 void Money::showChinese()
 {
     if (!ui_.chinese->Value())
         return;
-    setCaptions(MessageLanguage::Chinese);
+    switchLanguage(chinese_);
     // The title stays as it is: once English, it keeps the English title.
 }
 
@@ -108,6 +110,6 @@ void Money::showEnglish()
 {
     if (!ui_.english->Value())
         return;
-    setCaptions(MessageLanguage::English);
-    setWindowTitle(Texts::WindowTitle.in(MessageLanguage::English));
+    switchLanguage(second_);
+    setWindowTitle(Texts::WindowTitle.in(second_));
 }

@@ -98,7 +98,7 @@ QWidget *makeImageBox(QWidget *parent)
 
 QWidget *makeControl(const ControlRow &row, QWidget *parent)
 {
-    const QString text = QString::fromUtf8(row.text);
+    const QString text = TextOf(row);
     switch (row.kind) {
     case ControlKind::Label:
         return makeLabel(row, text, parent);
@@ -148,7 +148,7 @@ void Money::buildControls()
     // The window's own font, which a desktop that sets the program's font
     // later does not change: the layout is fixed for it.
     setFont(InterfaceFont());
-    setWindowTitle(Texts::WindowTitle.in(MessageLanguage::Chinese));
+    setWindowTitle(Texts::WindowTitle.in(chinese_));
     // A fixed single border: minimize and close, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -170,7 +170,7 @@ void Money::buildTables()
         if (row->flags & AutoSize)
             widget->adjustSize();
         if (hasCaption(row->kind)) // again, now that its width is known
-            setCaption(*widget, QString::fromUtf8(row->text));
+            setCaption(*widget, TextOf(*row));
         if (row->flags & Disabled)
             widget->setEnabled(false);
         if (row->flags & Invisible)

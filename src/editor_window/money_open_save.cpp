@@ -22,8 +22,8 @@ void Money::startUp(const QString &fileToOpen)
         tell(Said(Texts::AlreadyRunning), MsgBoxStyle::OkInformation, Texts::AlreadyRunningTitle);
         platform_.End();
     }
-    CommonDialog1.DialogTitle = QString::fromUtf8(Texts::DialogTitle);
-    CommonDialog1.Filter = QString::fromUtf8(Texts::DialogFilter);
+    CommonDialog1.DialogTitle = Texts::DialogTitle.in(chinese_);
+    CommonDialog1.Filter = Texts::DialogFilter.in(chinese_);
     if (fileToOpen.isEmpty())
         openAnotherFile();
     else
@@ -91,10 +91,9 @@ void Money::save()
     } catch (const FieldEncodeError &error) {
         restoreStatusLine(); // no "saved" from an earlier save stays on the status line
         const CfgField &field = CfgFields[std::size_t(error.row())];
-        // In English the field goes by its English name, as scripts know it.
-        tell(Said(Texts::CannotStore,
-                  { QString::fromUtf8(field.meaning), error.shownValue(), error.detail().chinese },
-                  { QString::fromUtf8(field.name), error.shownValue(), error.detail().english }),
+        // Each language names the field its own way (English by the name
+        // scripts know it by).
+        tell(Said(Texts::CannotStore, { field.meaning, error.shownValue(), error.detail() }),
              MsgBoxStyle::OkOnly, Texts::SaveFailedTitle);
         return;
     }
@@ -111,7 +110,7 @@ void Money::save()
         tellNotSaved(outcome);
         return;
     }
-    ui_.status->say(QString::fromUtf8(Texts::Saved), StatusLine::Tone::Notice);
+    ui_.status->say(Texts::Saved.in(chinese_), StatusLine::Tone::Notice);
     Timer1.start();
 }
 
@@ -125,8 +124,7 @@ CfgSaveQuestions Money::saveQuestions()
                     == MsgBoxAnswer::Yes;
         },
         [this](const QString &backupPath, const Wording &reason) {
-            return tell(Said(Texts::BackupFailed, { backupPath, reason.chinese },
-                             { backupPath, reason.english }),
+            return tell(Said(Texts::BackupFailed, { backupPath, reason }),
                         MsgBoxStyle::YesNoWarning, Texts::BackupFailedTitle)
                     == MsgBoxAnswer::Yes;
         },
@@ -234,6 +232,6 @@ void Money::dropEvent(QDropEvent *event)
 
 void Money::restoreStatusLine()
 {
-    setCaption(*ui_.status, QString::fromUtf8(Texts::StatusWarning));
+    setCaption(*ui_.status, Texts::StatusWarning.in(chinese_));
     Timer1.stop();
 }

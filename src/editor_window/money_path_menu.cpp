@@ -146,7 +146,7 @@ void Money::openContainingFolder()
     platform_.OpenFolder(folder, [this, folder] {
         RunHandler(platform_, [this, folder] {
             tell(Said(Texts::FolderNotShown, { folder }), MsgBoxStyle::OkOnly,
-                 Texts::OpenFolderItem.chinese);
+                 Texts::OpenFolderItem);
         });
     });
 }

@@ -7,154 +7,92 @@
 #include <QStringList>
 
 // The texts the window shows the player outside its layout and caption
-// tables, each defined once; those that follow the interface language, and
-// every message box's, in both of its languages. The tables use the
-// captions that also appear here (the status line's warning) from this
-// header too.
+// tables, each named once by its id in the catalogues
+// (translations/cfg-editor_<language>.ts), which hold it in every language.
+// The tables use the captions that also appear here (the status line's
+// warning) from this header too.
 namespace Texts {
 
 // The window's title: Chinese until English is chosen, and English from
 // then on (choosing Chinese again keeps it).
-inline constexpr Message WindowTitle { "分辨率及游戏设置编辑器-Steam版",
-                                       "Game Option - Orv Steam Version" };
+inline constexpr Message WindowTitle { "window.window-title" };
 
-// The credit line at the window's foot, and what a screen reader calls it.
-inline constexpr auto CreditLine = Joined(ProgramName, " · 自由软件 · 修改前请备份");
-inline constexpr char CreditName[] = "说明";
+// The credit line at the window's foot (%1 the program's name), and what a
+// screen reader calls it.
+inline constexpr Message CreditLine { "window.credit-line" };
+inline constexpr Message CreditName { "window.credit-name" };
 
 // The status line.
-inline constexpr char StatusWarning[] = "本程序会直接保存，请注意备份！";
-inline constexpr char Saved[] = "保存完毕！";
+inline constexpr Message StatusWarning { "window.status-warning" };
+inline constexpr Message Saved { "window.saved" };
 
 // Start-up.
-inline constexpr Message StartWarning {
-    "注意~此功能将改变游戏设置数据~请注意备份~",
-    "Note: this changes the game's settings file. Keep a backup of it."
-};
-inline constexpr Message AlreadyRunning { "程序已经运行！", "The editor is already running." };
-inline constexpr char AlreadyRunningTitle[] = "凸 -_- 凸";
-inline constexpr char DialogTitle[] = "选择要打开的cfg文件！";
-inline constexpr char DialogFilter[] = "cfg文件(*.cfg)|*.cfg";
+inline constexpr Message StartWarning { "window.start-warning" };
+inline constexpr Message AlreadyRunning { "window.already-running" };
+inline constexpr Message AlreadyRunningTitle { "window.already-running-title" };
+inline constexpr Message DialogTitle { "window.dialog-title" };
+inline constexpr Message DialogFilter { "window.dialog-filter" };
 
 // A file that cannot be opened, and why.
-inline constexpr char RefusedTitle[] = "程序终止";
+inline constexpr Message RefusedTitle { "window.refused-title" };
 
 // A save that does not go through.
-inline constexpr char SaveFailedTitle[] = "保存失败";
-inline constexpr Message CannotStore {
-    "“%1”的值“%2”无法保存：%3\n文件没有改动。",
-    "The value “%2” of “%1” cannot be stored: %3\nThe file is unchanged."
-};
-inline constexpr Message NotSaved { "文件没有保存成功！\n%1", "The file was not saved.\n%1" };
-inline constexpr char ChangedOnDiskTitle[] = "文件已被改动";
-inline constexpr Message ChangedOnDisk {
-    "打开之后，这个文件已被其他程序改动过：\n%1\n\n要用编辑器里的数值覆盖它吗？\n"
-    "选“否”则什么也不写入，编辑器里的改动都保留。",
-    "Another program has changed this file since it was opened:\n%1\n\n"
-    "Write the editor's values over it?\n"
-    "否 (No) writes nothing and keeps every change in the editor."
-};
-inline constexpr char BackupFailedTitle[] = "无法备份";
-inline constexpr Message BackupFailed {
-    "无法写入备份文件：\n%1\n%2\n\n要不备份直接保存吗？\n"
-    "选“否”则什么也不写入，编辑器里的改动都保留。",
-    "The backup cannot be written:\n%1\n%2\n\nSave without a backup?\n"
-    "否 (No) writes nothing and keeps every change in the editor."
-};
+inline constexpr Message SaveFailedTitle { "window.save-failed-title" };
+inline constexpr Message CannotStore { "window.cannot-store" };
+inline constexpr Message NotSaved { "window.not-saved" };
+inline constexpr Message ChangedOnDiskTitle { "window.changed-on-disk-title" };
+inline constexpr Message ChangedOnDisk { "window.changed-on-disk" };
+inline constexpr Message BackupFailedTitle { "window.backup-failed-title" };
+inline constexpr Message BackupFailed { "window.backup-failed" };
 
 // The copy of a file under Program Files that Windows keeps for the game.
-inline constexpr char VirtualStoreTitle[] = "Windows 保存的副本";
-inline constexpr Message VirtualStoreQuestion {
-    "Windows 为这个文件另存了一份副本，游戏读取的可能是那份副本，而不是这个文件：\n"
-    "选中的文件：%1\n副本：%2\n\n要打开副本吗？选“否”则打开选中的文件。",
-    "Windows keeps a copy of this file, and the game may read that copy rather than "
-    "this file:\nChosen file: %1\nCopy: %2\n\nOpen the copy? 否 (No) opens the chosen file."
-};
-inline constexpr Message ProtectedFolderHint {
-    "\n\n这个文件在 %1 里，写入这个文件夹需要管理员权限：可以用管理员身份运行编辑器，"
-    "也可以把游戏文件夹移出 %1。",
-    "\n\nThis file is in %1, and writing in that folder needs administrator rights: "
-    "run the editor as administrator, or move the game's folder out of %1."
-};
+inline constexpr Message VirtualStoreTitle { "window.virtual-store-title" };
+inline constexpr Message VirtualStoreQuestion { "window.virtual-store-question" };
+inline constexpr Message ProtectedFolderHint { "window.protected-folder-hint" };
 
 // The path line's menu: the backup put back, the file's folder shown.
-inline constexpr Message PathMenuTip { "右键单击路径：恢复备份，或打开文件所在的文件夹。",
-                                       "Right-click the path to restore the backup or to open "
-                                       "the containing folder." };
-inline constexpr Message RestoreItem { "恢复备份（%1）", "Restore the backup (%1)" };
-inline constexpr Message NoBackupItem { "恢复备份（还没有备份）",
-                                        "Restore the backup (there is none yet)" };
-inline constexpr Message OpenFolderItem { "打开所在文件夹", "Open the containing folder" };
+inline constexpr Message PathMenuTip { "window.path-menu-tip" };
+inline constexpr Message RestoreItem { "window.restore-item" };
+inline constexpr Message NoBackupItem { "window.no-backup-item" };
+inline constexpr Message OpenFolderItem { "window.open-folder-item" };
 // Below them, the files opened before, each opened as if picked in the dialog.
-inline constexpr Message RecentFilesSection { "最近打开的文件", "Recent files" };
-inline constexpr char RestoreTitle[] = "恢复备份";
-inline constexpr Message RestoreQuestion {
-    "要用备份恢复这个文件吗？\n%1\n备份：%2（%3）\n\n"
-    "文件现在的内容会成为新的备份，再恢复一次就能撤销。\n编辑器里没有保存的改动会丢掉。",
-    "Restore this file from its backup?\n%1\nBackup: %2 (%3)\n\n"
-    "The file as it is now becomes the new backup, so restoring again undoes this.\n"
-    "Changes not saved in the editor are lost."
-};
+inline constexpr Message RecentFilesSection { "window.recent-files-section" };
+inline constexpr Message RestoreTitle { "window.restore-title" };
+inline constexpr Message RestoreQuestion { "window.restore-question" };
 // On the status line after a restore, until the warning comes back.
-inline constexpr Message Restored { "备份已恢复！", "The backup is restored." };
-inline constexpr Message NotRestored { "没有恢复备份！\n%1", "The backup was not restored.\n%1" };
+inline constexpr Message Restored { "window.restored" };
+inline constexpr Message NotRestored { "window.not-restored" };
 
 // The hidden time-limit group, and why a file's time limit cannot be shown.
-inline constexpr char TimeLimitTitle[] = "时间限制";
-inline constexpr Message NoTimeLimit { "无法显示时间限制：\n%1",
-                                       "The time limit cannot be shown:\n%1" };
-inline constexpr Message NoTimeLimitMinutes {
-    "文件只有 %1 个字节，没有时间限制（第 %2 字节）。",
-    "The file has only %1 bytes, so there is no time limit (byte %2)."
-};
-inline constexpr Message NoTimeLimitOutcome {
-    "文件只有 %1 个字节，没有时间限制的结果（第 %2 字节）。",
-    "The file has only %1 bytes, so there is no time limit outcome (byte %2)."
-};
-inline constexpr Message BadTimeLimitOutcome {
-    "文件第 %1 字节是 %2，时间限制的结果只能是 0、1 或 2。",
-    "Byte %1 of the file holds %2; the time limit outcome can only be 0, 1 or 2."
-};
+inline constexpr Message TimeLimitTitle { "window.time-limit-title" };
+inline constexpr Message NoTimeLimit { "window.no-time-limit" };
+inline constexpr Message NoTimeLimitMinutes { "window.no-time-limit-minutes" };
+inline constexpr Message NoTimeLimitOutcome { "window.no-time-limit-outcome" };
+inline constexpr Message BadTimeLimitOutcome { "window.bad-time-limit-outcome" };
 
 // What a screen reader says of the controls out of sight below the window:
 // the start of each one's name, before the captions around it, and what it
 // does, as its description.
-inline constexpr Message OutOfSight { "看不见：", "Out of sight: " };
-inline constexpr Message OutOfSightInert {
-    "在窗口下方，看不见：旧的任务设置，不改变设置文件。",
-    "Below the window, out of sight: an old mission setting that changes nothing in the "
-    "settings file."
-};
-inline constexpr Message OutOfSightField {
-    "在窗口下方，看不见：文件第 %1 字节的数值，和其他数值一起保存。",
-    "Below the window, out of sight: the value of byte %1 of the file, saved with the rest."
-};
-inline constexpr Message OutOfSightMinimap {
-    "在窗口下方，看不见：填 1 时，缩略地图一直勾上。",
-    "Below the window, out of sight: while it holds 1, the minimap switch stays ticked."
-};
-inline constexpr Message OutOfSightTimeLimit {
-    "在窗口下方，看不见：显示文件里的时间限制，不改变文件。",
-    "Below the window, out of sight: shows the file's time limit, and changes nothing in "
-    "the file."
-};
+inline constexpr Message OutOfSight { "window.out-of-sight" };
+inline constexpr Message OutOfSightInert { "window.out-of-sight-inert" };
+inline constexpr Message OutOfSightField { "window.out-of-sight-field" };
+inline constexpr Message OutOfSightMinimap { "window.out-of-sight-minimap" };
+inline constexpr Message OutOfSightTimeLimit { "window.out-of-sight-time-limit" };
 
 // The errors of a handler that asks for a control the window lacks, or for
 // a value a control cannot take; the report of an unhandled error shows them.
-inline constexpr char NoSuchControl[] = "窗口上没有控件 %1。";
-inline constexpr char WrongKindOfControl[] = "控件 %1 不是这种控件。";
-inline constexpr char BadCheckValue[] = "复选框的值只能是 0、1 或 2，不能是 %1。";
+inline constexpr Message NoSuchControl { "window.no-such-control" };
+inline constexpr Message WrongKindOfControl { "window.wrong-kind-of-control" };
+inline constexpr Message BadCheckValue { "window.bad-check-value" };
 
 // The resolution menu beside the height: its button's name and tooltip, and
 // the item for each of the player's screens.
-inline constexpr Message ResolutionMenu { "常用分辨率", "Common resolutions" };
-inline constexpr Message ThisScreen { "本机屏幕 %1", "This screen %1" };
+inline constexpr Message ResolutionMenu { "window.resolution-menu" };
+inline constexpr Message ThisScreen { "window.this-screen" };
 
 // The folder that no file manager could show, with its path so that the
 // player can go there; titled as the menu's item.
-inline constexpr Message FolderNotShown { "没有文件管理器能打开这个文件夹，请自己打开它：\n%1",
-                                          "No file manager could show this folder; open it "
-                                          "yourself:\n%1" };
+inline constexpr Message FolderNotShown { "window.folder-not-shown" };
 
 } // namespace Texts
 
@@ -177,26 +115,22 @@ inline QString Filled(const QString &text, const QStringList &values)
     return filled;
 }
 
-// A message box's text, its values filled in, with values of their own in
-// each language.
-inline Wording Said(const Message &message, const QStringList &chinese, const QStringList &english)
+// A message box's text, its values filled in: a value that is a Wording
+// gives each language its own text.
+inline Wording Said(const Message &message, const QList<Wording> &values = {})
 {
-    return { Filled(message.in(MessageLanguage::Chinese), chinese),
-             Filled(message.in(MessageLanguage::English), english) };
-}
-
-inline Wording Said(const Message &message, const QStringList &values = {})
-{
-    return Said(message, values, values);
+    Wording said;
+    for (const MessageLanguage language : MessageLanguage::all()) {
+        QStringList filled;
+        for (const Wording &value : values)
+            filled << value.in(language);
+        said.set(language, Filled(message.in(language), filled));
+    }
+    return said;
 }
 
 // The message with %1 standing for another message.
 inline Wording SaidAbout(const Message &message, const Wording &detail)
 {
-    return Said(message, { detail.chinese }, { detail.english });
-}
-
-inline Wording operator+(const Wording &first, const Wording &second)
-{
-    return { first.chinese + second.chinese, first.english + second.english };
+    return Said(message, { detail });
 }

@@ -3,6 +3,7 @@
 #include "editor_window/controls.h"
 #include "editor_window/layout_places.h"
 #include "editor_window/window_style.h"
+#include "settings_file/cfg_texts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -95,23 +96,46 @@ constexpr char16_t FirstCjk = 0x2E80;
 
 // What the window shows, by script: the digits of the values and every
 // letter an English caption may hold, with the Latin of the Chinese
-// captions ("HW CURSOR", "FX"); and the Chinese captions' characters.
-QString shownText(bool chinese)
+// captions ("HW CURSOR", "FX"); and the Chinese captions' characters. The
+// texts are the layout's and every text of the window's two languages: its
+// captions, tooltips, menus and boxes.
+QString findShownText(bool chinese)
 {
+    QStringList texts;
+    for (const PlacedControl &control : PlacedControls()) {
+        if (control.inSight)
+            texts << control.text;
+    }
+    for (const MessageLanguage language : { ChineseLanguage(), SecondLanguage() })
+        texts << language.texts();
     QString shown;
     if (!chinese) {
         shown = Digits;
         shown += QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     }
-    for (const PlacedControl &control : PlacedControls()) {
-        if (!control.inSight)
-            continue;
-        for (const QChar ch : control.text) {
-            if ((ch.unicode() >= FirstCjk) == chinese && !ch.isSpace() && !shown.contains(ch))
+    for (const QString &text : texts) {
+        for (const QChar ch : text) {
+            if ((ch.unicode() >= FirstCjk) == chinese && ch.isPrint() && !ch.isSpace()
+                && !shown.contains(ch))
                 shown += ch;
         }
     }
     return shown;
+}
+
+const QString &shownText(bool chinese)
+{
+    static const QString latin = findShownText(false);
+    static const QString cjk = findShownText(true);
+    return chinese ? cjk : latin;
+}
+
+// The window's Chinese as the font database knows it.
+QFontDatabase::WritingSystem chineseWritingSystem()
+{
+    return ChineseLanguage().locale().script() == QLocale::TraditionalHanScript
+            ? QFontDatabase::TraditionalChinese
+            : QFontDatabase::SimplifiedChinese;
 }
 
 bool drawsEach(const QFontMetrics &metrics, const QString &text)
@@ -207,8 +231,7 @@ bool DrawsTheWindowsText(const QFont &font, bool chinese, bool inTextFaces)
         return false;
     // The Chinese may come from a fallback face of the font's own.
     return !inTextFaces
-            || forInterfaceText(
-                    QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese).familyName());
+            || forInterfaceText(QRawFont::fromFont(font, chineseWritingSystem()).familyName());
 }
 
 bool FontFitsTheLayout(const QFont &font)

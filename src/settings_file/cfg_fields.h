@@ -20,29 +20,29 @@ struct CfgField
     qint32 offset;
     int width; // 1 or 2 bytes, low byte first
     FieldKind kind;
-    const char *meaning; // how the player knows the field, for messages
+    Message meaning; // how a box names the field
     const char *name; // a stable English name, for scripts and the command line
 };
 
 // The sixteen edited fields, in the order in which open and save walk them.
 // clang-format off
 inline constexpr std::array<CfgField, 16> CfgFields{ {
-        { 16, 2, FieldKind::Number, "分辨率（左边的数）", "resolution-width" },
-        { 20, 2, FieldKind::Number, "分辨率（右边的数）", "resolution-height" },
-        { 4, 1, FieldKind::Number, "阴影", "shadow" },
-        { 8, 1, FieldKind::Number, "鼠标", "mouse" },
-        { 12, 1, FieldKind::Number, "热键", "hotkey" },
-        { 24, 1, FieldKind::Check, "缩略地图", "minimap" },
-        { 25, 1, FieldKind::Check, "画面抖动", "screen-shake" },
-        { 26, 1, FieldKind::Check, "HW CURSOR", "hw-cursor" },
-        { 27, 1, FieldKind::Check, "VBlank", "vblank" },
-        { 28, 1, FieldKind::Number, "未知数值", "unknown-28" },
-        { 36, 1, FieldKind::Number, "音乐大小", "music" },
-        { 40, 1, FieldKind::Number, "音效大小", "sound" },
-        { 44, 1, FieldKind::Number, "FX大小", "fx" },
-        { 48, 1, FieldKind::Check, "FX开关", "fx-on" },
-        { 52, 1, FieldKind::Check, "音效开关", "sound-on" },
-        { 56, 1, FieldKind::Check, "音乐开关", "music-on" },
+        { 16, 2, FieldKind::Number, { "field.resolution-width" }, "resolution-width" },
+        { 20, 2, FieldKind::Number, { "field.resolution-height" }, "resolution-height" },
+        { 4, 1, FieldKind::Number, { "field.shadow" }, "shadow" },
+        { 8, 1, FieldKind::Number, { "field.mouse" }, "mouse" },
+        { 12, 1, FieldKind::Number, { "field.hotkey" }, "hotkey" },
+        { 24, 1, FieldKind::Check, { "field.minimap" }, "minimap" },
+        { 25, 1, FieldKind::Check, { "field.screen-shake" }, "screen-shake" },
+        { 26, 1, FieldKind::Check, { "field.hw-cursor" }, "hw-cursor" },
+        { 27, 1, FieldKind::Check, { "field.vblank" }, "vblank" },
+        { 28, 1, FieldKind::Number, { "field.unknown-28" }, "unknown-28" },
+        { 36, 1, FieldKind::Number, { "field.music" }, "music" },
+        { 40, 1, FieldKind::Number, { "field.sound" }, "sound" },
+        { 44, 1, FieldKind::Number, { "field.fx" }, "fx" },
+        { 48, 1, FieldKind::Check, { "field.fx-on" }, "fx-on" },
+        { 52, 1, FieldKind::Check, { "field.sound-on" }, "sound-on" },
+        { 56, 1, FieldKind::Check, { "field.music-on" }, "music-on" },
 } };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings_file/cfg_texts.h"
 #include "settings_file/cfg_virtual_store.h"
 #include "settings_file/disk_calls.h"
 #include "windowing/dialog_folders.h"
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 enum class MsgBoxStyle {
@@ -105,6 +107,12 @@ public:
 
     static QString AppTitle();
 
+    // The language the window is in: a box's buttons say their word in it
+    // after the Chinese, and Qt's own texts (the open dialog's) follow it.
+    // The window's Chinese until the window says otherwise.
+    void SetLanguage(MessageLanguage language) { language_ = language; }
+    MessageLanguage Language() const { return language_ ? *language_ : ChineseLanguage(); }
+
 protected:
     // Each shows and waits; the title is already resolved.
     virtual MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative,
@@ -141,6 +149,7 @@ private:
 
     bool ended_ = false;
     int exitCode_ = 0;
+    std::optional<MessageLanguage> language_;
 };
 
 // Runs one event handler to its end. An error that escapes it goes to the

@@ -30,45 +30,58 @@ QMessageBox::Icon iconOf(MsgBoxStyle style)
     return QMessageBox::NoIcon;
 }
 
-// The boxes speak Chinese whatever the window's language, their buttons too:
-// Qt's own button texts are English unless a translation is installed.
-void nameButtons(QMessageBox &box)
+// The boxes speak Chinese whatever the window's language, their buttons too,
+// and in another language each button says its word in that one as well:
+// "是(&Y) Yes". Qt's own button texts are English unless a translation is
+// installed.
+QString buttonText(const Message &word, MessageLanguage language)
+{
+    const MessageLanguage chinese = ChineseLanguage();
+    QString text = word.in(chinese);
+    if (language != chinese)
+        text += QLatin1Char(' ') + word.in(language).remove(QLatin1Char('&'));
+    return text;
+}
+
+void nameButtons(QMessageBox &box, MessageLanguage language)
 {
     static const struct
     {
         QMessageBox::StandardButton button;
-        const char *text;
+        const Message &word;
     } Names[] = {
-        { QMessageBox::Ok, "确定" },
-        { QMessageBox::Yes, "是(&Y)" },
-        { QMessageBox::No, "否(&N)" },
+        { QMessageBox::Ok, BoxTexts::Ok },
+        { QMessageBox::Yes, BoxTexts::Yes },
+        { QMessageBox::No, BoxTexts::No },
     };
     for (const auto &name : Names) {
         if (QAbstractButton *button = box.button(name.button))
-            button->setText(QString::fromUtf8(name.text));
+            button->setText(buttonText(name.word, language));
     }
-}
-
-// Qt's own texts in Chinese, as the boxes are: the dialog's, and those that
-// come inside a box (why a file could not be opened, say). Loaded with the
-// first box, which comes before any file is opened, not while the window is
-// built.
-void useChineseQtTexts()
-{
-    static const bool chinese = InstallChineseQtTexts();
-    Q_UNUSED(chinese);
 }
 
 } // namespace
 
+// Qt's own texts in the window's language: the dialog's, and those that
+// come inside a box (why a file could not be opened, say). Loaded with the
+// first box, which comes before any file is opened, not while the window is
+// built, and again only when the language has changed.
+void QtPlatform::useQtTexts()
+{
+    if (qtTextsIn_ == Language())
+        return;
+    UseQtTextsIn(Language());
+    qtTextsIn_ = Language();
+}
+
 MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, const QString &informative,
                                     MsgBoxStyle style, const QString &title)
 {
-    useChineseQtTexts();
+    useQtTexts();
     const bool question = style == MsgBoxStyle::YesNoWarning;
     QMessageBox box(iconOf(style), title, prompt,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
-    nameButtons(box);
+    nameButtons(box, Language());
     if (!informative.isEmpty())
         box.setInformativeText(informative);
     // A question's safe answer is the default: Enter never overwrites.
@@ -101,7 +114,7 @@ QString QtPlatform::QtFilter(const QString &filter)
 QString QtPlatform::showOpenDialog(const QString &title, const QString &filter,
                                    const QString &initDir, const QStringList &places)
 {
-    useChineseQtTexts();
+    useQtTexts();
     QFileDialog dialog(window_, title, initDir, QtFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     // The side bar Qt's own dialog starts with (the computer, the home
@@ -231,7 +244,7 @@ void QtPlatform::openFolder(const QString &folder, std::function<void()> whenItF
 void QtPlatform::showUnhandledError(const QString &description, const QString &title)
 {
     QMessageBox box(QMessageBox::Critical, title, description, QMessageBox::Ok, window_);
-    nameButtons(box);
+    nameButtons(box, Language());
     box.exec();
 }
 

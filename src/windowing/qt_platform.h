@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 // The platform on real Qt widgets: QMessageBox and QFileDialog; the
 // previous-instance test reads the claim the process made at start
 // (windowing/native.h).
@@ -36,5 +38,9 @@ protected:
     void Quit(int exitCode) override;
 
 private:
+    void useQtTexts();
+
     QPointer<QWidget> window_;
+    // The language Qt's own texts are in, once they have been loaded.
+    std::optional<MessageLanguage> qtTextsIn_;
 };

@@ -1,8 +1,13 @@
 #pragma once
 
-// Qt's own texts in its dialogs (the open-file dialog's buttons and labels,
-// a text box's menu) in Simplified Chinese, as the window's boxes are, when
-// the system has Qt's Chinese translation. Without it they stay English.
-// Returns whether the translation was found. Needs the QApplication; texts
-// made before it is called stay as they were.
-bool InstallChineseQtTexts();
+#include "settings_file/cfg_texts.h"
+
+// The words on a message box's buttons, the platform's own where Qt's are
+// English unless a translation is installed.
+namespace BoxTexts {
+
+inline constexpr Message Ok { "box.ok" };
+inline constexpr Message Yes { "box.yes" };
+inline constexpr Message No { "box.no" };
+
+} // namespace BoxTexts

@@ -800,8 +800,9 @@ TEST(CommandLineLanguage, TheParsersMessagesInChinese)
     }
 }
 
-// The command line speaks the system's language when it is Chinese, and
-// English otherwise; the reasons the file layer gives follow it.
+// The command line speaks the system's language when it is Chinese
+// (Traditional where the locale is), and English otherwise; the reasons the
+// file layer gives follow it.
 TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
 {
     TempFiles files;
@@ -816,7 +817,8 @@ TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
         { "C.UTF-8", "Cannot read the file: %1: this is a folder, not a file", false },
         { "en_GB.UTF-8", "Cannot read the file: %1: this is a folder, not a file", false },
         { "zh_CN.UTF-8", "无法读取文件！: %1: 这是一个文件夹，不是文件。", true },
-        { "zh_TW.UTF-8", "无法读取文件！: %1: 这是一个文件夹，不是文件。", true },
+        { "zh_TW.UTF-8", "無法讀取檔案！: %1: 這是一個資料夾，不是檔案。", true },
+        { "zh_HK.UTF-8", "無法讀取檔案！: %1: 這是一個資料夾，不是檔案。", true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale);
@@ -913,6 +915,10 @@ TEST(CommandLineNoDisplay, TheWindowSaysItNeedsAGraphicalSession)
     const char *chinese = "cfg-editor: 窗口需要图形界面（X11 或 Wayland），但没有可以打开的显示；"
                           "不开窗口时请用 --print 查看、--set 修改（cfg-editor --help "
                           "列出所有选项）\n";
+    const char *traditional
+            = "cfg-editor: 視窗需要圖形介面（X11 或 Wayland），但沒有可以開啟的顯示；"
+              "不開視窗時請用 --print 檢視、--set 修改（cfg-editor --help "
+              "列出所有選項）\n";
     // In the terminal's encoding, as the command line writes.
     const struct
     {
@@ -925,7 +931,7 @@ TEST(CommandLineNoDisplay, TheWindowSaysItNeedsAGraphicalSession)
         { nullptr, "zh_CN.UTF-8", "C.UTF-8", chinese },
         { nullptr, "C.UTF-8", "zh_CN.UTF-8", english },
         { "C.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", english },
-        { "zh_TW.UTF-8", nullptr, "C.UTF-8", chinese },
+        { "zh_TW.UTF-8", nullptr, "C.UTF-8", traditional },
         { "zh_CN.GB18030", nullptr, nullptr, chinese, "GB18030" },
     };
     for (const auto &c : cases) {

@@ -2,7 +2,8 @@
 """Listens on the accessibility bus to the running editor, as a screen reader
 does, while it acts on the window as a player does, and checks what a
 screen reader is told: the window's status bar and the notices on it after a
-save and after a restore, and the controls out of sight that Tab reaches.
+save and after a restore, the controls out of sight that Tab reaches, and
+the English option's Toggle action.
 
     screen_reader.py WINDOW-ID RECORD-FILE
 
@@ -24,6 +25,7 @@ WARNING = "本程序会直接保存，请注意备份！"
 SAVED = "保存完毕！"
 RESTORED = "备份已恢复！"
 TITLE = "分辨率及游戏设置编辑器-Steam版"
+ENGLISH_WARNING = "Save will overwrite the original file！"
 # The first Tab stop out of sight, after the width.
 OUT_OF_SIGHT = "看不见：FX开关"
 OUT_OF_SIGHT_DOES = "在窗口下方，看不见：旧的任务设置，不改变设置文件。"
@@ -208,6 +210,15 @@ def main():
     keys("Return")
     answer_question(application, "恢复备份", "是")
     check("a restore tells " + RESTORED, wait_until(told(RESTORED), 5))
+
+    # The English option's Toggle, as a switch device or a screen reader's
+    # command chooses it: the option is chosen, and the captions follow.
+    english = find(frame, Atspi.Role.RADIO_BUTTON, "English")
+    act(english, "Toggle")
+    check("Toggle on English chooses it, and the save button becomes Save",
+          wait_until(lambda: find(frame, Atspi.Role.PUSH_BUTTON, "Save") is not None, 5)
+          and english.get_state_set().contains(Atspi.StateType.CHECKED)
+          and status.get_name() == ENGLISH_WARNING)
 
     listener.deregister("object:state-changed:showing")
     return 1 if failures else 0

@@ -1,6 +1,7 @@
 #include "editor_window/editor_fixture.h"
 #include "editor_window/texts.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -337,4 +338,113 @@ TEST(BoxTexts, FillEachValueInOnceAsItIs)
               QStringLiteral("in C:\\Program Files, out of C:\\Program Files"));
     EXPECT_EQ(Filled(QStringLiteral("100% of %1"), { QStringLiteral("x") }),
               QStringLiteral("100% of x"));
+}
+
+namespace {
+
+// The locale the window is started in, for one test, and put back after it.
+class WindowLocale
+{
+public:
+    explicit WindowLocale(const char *locale) : saved_(qgetenv("LC_ALL"))
+    {
+        qputenv("LC_ALL", locale);
+    }
+    ~WindowLocale() { qputenv("LC_ALL", saved_); }
+
+private:
+    QByteArray saved_;
+};
+
+} // namespace
+
+// Under a Traditional Chinese locale every Chinese text of the window is
+// Traditional, the boxes' too; English stays English, and the boxes keep
+// their Chinese above it.
+TEST(TraditionalChinese, SpeaksTheWholeWindowAndItsBoxes)
+{
+    // clang-format off
+    const struct
+    {
+        const char *name;
+        int index;
+        const char *traditional;
+    } captions[] = {
+        { "Option2", -1, "繁體中文" },
+        { "Label2", 0, "解析度" },
+        { "Label6", -1, "陰影0-5" },
+        { "Check5", -1, "VBlank   (不建議開啟)" },
+        { "Frame2", -1, "遊戲設定" },
+        { "Command1", -1, "開啟cfg檔案" },
+        { "Command2", -1, "儲存" },
+        { "Label1", -1, "本程式會直接儲存，請注意備份！" },
+    };
+    // clang-format on
+    for (const char *locale : { "zh_TW.UTF-8", "zh_HK.UTF-8", "zh_MO.UTF-8" }) {
+        SCOPED_TRACE(locale);
+        const WindowLocale set(locale);
+        TempFiles files;
+        Editor editor;
+        ASSERT_TRUE(editor.start(files.write("game.cfg", patternedCfg(64))));
+        for (const auto &c : captions) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(editor.window.caption(c.name, c.index), QString::fromUtf8(c.traditional));
+        }
+        EXPECT_EQ(editor.window.windowTitle(), QStringLiteral("解析度及遊戲設定編輯器-Steam版"));
+        EXPECT_TRUE(editor.window.control("Text1").toolTip().startsWith(
+                QStringLiteral("遊戲裡陰影的精細程度")));
+        EXPECT_EQ(editor.platform.boxPrompts().value(0),
+                  QStringLiteral("注意~此功能將改變遊戲設定資料~請注意備份~"));
+
+        editor.window.optionButton("Option3").click();
+        EXPECT_EQ(editor.window.caption("Label6"), QStringLiteral("Clouds0-5"));
+        editor.text("Text9").setText(QStringLiteral("-1"));
+        EXPECT_TRUE(editor.save());
+        const auto boxes = editor.platform.callsOf(ScriptedPlatform::CallKind::MsgBox);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("「音樂大小」的值「-1」無法儲存")))
+                << boxes[1].text.toStdString();
+        EXPECT_TRUE(boxes[1].informative.startsWith(QStringLiteral("The value “-1” of “music”")))
+                << boxes[1].informative.toStdString();
+
+        editor.window.optionButton("Option2").click();
+        EXPECT_EQ(editor.window.caption("Command1"), QStringLiteral("開啟Cfg檔案"));
+    }
+}
+
+// A screen reader or a switch device chooses an option by its Toggle action,
+// not by a click: the captions follow the option's state all the same, and
+// the boxes' buttons and Qt's own texts follow the captions.
+TEST_F(LanguageTest, TheOptionsToggleActionSwitchesTheCaptions)
+{
+    const auto toggle = [this](const char *option) {
+        QAccessibleInterface *face
+                = QAccessible::queryAccessibleInterface(&editor.window.optionButton(option));
+        ASSERT_NE(face, nullptr);
+        QAccessibleActionInterface *actions = face->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle("Option3");
+    EXPECT_TRUE(editor.window.optionButton("Option3").Value());
+    expectColumn(true);
+    EXPECT_EQ(editor.window.windowTitle(), EnglishTitle);
+    EXPECT_EQ(editor.platform.Language(), EnglishLanguage());
+
+    toggle("Option2");
+    EXPECT_TRUE(editor.window.optionButton("Option2").Value());
+    expectColumn(false);
+    EXPECT_EQ(editor.platform.Language(), ChineseLanguage());
+}
+
+// Choosing the option already chosen is a Click too: it puts the language's
+// warning back over "saved", as a first choice does.
+TEST_F(LanguageTest, ClickingTheChosenOptionAgainSetsItsTextsAgain)
+{
+    choose("Option3");
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), QStringLiteral("保存完毕！"));
+    choose("Option3");
+    EXPECT_EQ(editor.status(), QStringLiteral("Save will overwrite the original file！"));
 }

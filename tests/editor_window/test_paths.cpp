@@ -70,7 +70,7 @@ TEST_P(Paths, OpensShowsTheNativePathAndSavesOnlyTheEditedByte)
     ASSERT_TRUE(editor.save());
     // Only the start-up warning: no box told of a failure.
     EXPECT_EQ(editor.platform.boxPrompts(),
-              QStringList { QString::fromUtf8(Texts::StartWarning.chinese) });
+              QStringList { Texts::StartWarning.in(ChineseLanguage()) });
     QByteArray expected = sampleCfg();
     expected[36] = char(80);
     EXPECT_EQ(TempFiles::read(path), expected);
@@ -82,7 +82,7 @@ TEST_P(Paths, AMissingFileIsToldWithItsPathWhole)
     ASSERT_TRUE(QFile::remove(path));
     Editor editor;
     EXPECT_FALSE(editor.start(path));
-    const QString expected = FileTexts::RefusedCannotRead.in(MessageLanguage::Chinese)
+    const QString expected = FileTexts::RefusedCannotRead.in(ChineseLanguage())
                                      .arg(path + QStringLiteral("\n文件不存在。"));
     EXPECT_EQ(editor.platform.boxPrompts().value(1), expected);
 }
@@ -109,13 +109,13 @@ TEST(Texts, AreTheCharactersTheSourceHolds)
         const char16_t *codePoints;
     };
     const Case cases[] = {
-        { QString::fromUtf8(Texts::SaveFailedTitle), u"\u4fdd\u5b58\u5931\u8d25" },
-        { QString::fromUtf8(Texts::AlreadyRunning.chinese),
+        { Texts::SaveFailedTitle.in(ChineseLanguage()), u"\u4fdd\u5b58\u5931\u8d25" },
+        { Texts::AlreadyRunning.in(ChineseLanguage()),
           u"\u7a0b\u5e8f\u5df2\u7ecf\u8fd0\u884c\uff01" },
-        { QString::fromUtf8(Texts::AlreadyRunningTitle), u"\u51f8 -_- \u51f8" },
-        { QString::fromUtf8(Texts::DialogTitle),
+        { Texts::AlreadyRunningTitle.in(ChineseLanguage()), u"\u51f8 -_- \u51f8" },
+        { Texts::DialogTitle.in(ChineseLanguage()),
           u"\u9009\u62e9\u8981\u6253\u5f00\u7684cfg\u6587\u4ef6\uff01" },
-        { QString::fromUtf8(Texts::DialogFilter), u"cfg\u6587\u4ef6(*.cfg)|*.cfg" },
+        { Texts::DialogFilter.in(ChineseLanguage()), u"cfg\u6587\u4ef6(*.cfg)|*.cfg" },
         { CfgErrorName(CfgErrorKind::Overflow), u"\u6ea2\u51fa" },
     };
     for (const Case &c : cases) {

@@ -151,7 +151,7 @@ TEST(Image, LoadOfAMissingFileOrAFolderIsAFileErrorAndCreatesNothing)
          { missing, inMissingFolder, files.path(QStringLiteral("folder.cfg")) }) {
         SCOPED_TRACE(path.toStdString());
         const CfgError error = expectCfgError(CfgErrorKind::FileError, [&] { state.load(path); });
-        EXPECT_TRUE(error.detail().chinese.contains(path));
+        EXPECT_TRUE(error.detail().in(ChineseLanguage()).contains(path));
         EXPECT_EQ(state.CfgPath, loadedPath);
         EXPECT_EQ(state.CfgData.bytes(), patternedCfg(57));
     }
@@ -207,10 +207,14 @@ TEST(Image, WriteCfgBytesNamesHowManyBytesADeviceTook)
         }
         const CfgError error = expectCfgError(CfgErrorKind::FileError,
                                               [&] { WriteCfgBytes(device, image.bytes()); });
-        EXPECT_TRUE(error.detail().chinese.contains(
-                QStringLiteral("%1 / %2").arg(c.capacity).arg(image.length())))
-                << error.detail().chinese.toStdString();
-        EXPECT_TRUE(error.detail().chinese.contains(QStringLiteral("No space left on device")));
+        EXPECT_TRUE(
+                error.detail()
+                        .in(ChineseLanguage())
+                        .contains(QStringLiteral("%1 / %2").arg(c.capacity).arg(image.length())))
+                << error.detail().in(ChineseLanguage()).toStdString();
+        EXPECT_TRUE(error.detail()
+                            .in(ChineseLanguage())
+                            .contains(QStringLiteral("No space left on device")));
         EXPECT_EQ(device.received, image.bytes().left(qsizetype(c.capacity)));
     }
 }

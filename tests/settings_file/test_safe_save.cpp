@@ -188,7 +188,7 @@ TEST_P(ChangedOnDisk, IsAskedAboutAndWrittenAsItIsNow)
     saver.overwriteAnswer = c.answer;
     const CfgSaveOutcome outcome
             = saver.save(opened.file, everyFieldWithMusicAt80(opened.file.CfgData));
-    EXPECT_EQ(outcome.kind, c.outcome) << outcome.reason.chinese.toStdString();
+    EXPECT_EQ(outcome.kind, c.outcome) << outcome.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(saver.overwriteAsked, c.asks ? 1 : 0);
     const QByteArray onDisk = c.onDisk(opened.bytes);
     EXPECT_EQ(TempFiles::read(opened.path), onDisk);
@@ -202,9 +202,9 @@ TEST_P(ChangedOnDisk, IsAskedAboutAndWrittenAsItIsNow)
         EXPECT_EQ(opened.file.CfgData.bytes(), opened.bytes);
     }
     if (c.outcome == CfgSaveOutcome::TooShortOnDisk) {
-        EXPECT_TRUE(outcome.reason.chinese.contains(opened.path));
-        EXPECT_TRUE(outcome.reason.chinese.contains(QStringLiteral("56")))
-                << outcome.reason.chinese.toStdString();
+        EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(opened.path));
+        EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(QStringLiteral("56")))
+                << outcome.reason.in(ChineseLanguage()).toStdString();
     }
 }
 
@@ -261,8 +261,9 @@ TEST(Save, AFileThatCannotBeWrittenIsAFailureThatWritesNothing)
         const CfgSaveOutcome outcome = saver.save(file, musicAt80(), CfgBackup::First);
         EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
         EXPECT_FALSE(outcome.backupDone);
-        EXPECT_TRUE(outcome.reason.chinese.contains(path)) << outcome.reason.chinese.toStdString();
-        EXPECT_TRUE(outcome.reason.chinese.contains(QString::fromUtf8(c.reason)));
+        EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(path))
+                << outcome.reason.in(ChineseLanguage()).toStdString();
+        EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(QString::fromUtf8(c.reason)));
         EXPECT_FALSE(QFileInfo(path).isFile());
         EXPECT_EQ(saver.disk.flushes, 0);
     }
@@ -281,10 +282,11 @@ TEST(Save, AFailedFlushLeavesTheFileAsItWas)
         saver.disk.flushFailure = QStringLiteral("Input/output error");
         const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80());
         EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
-        EXPECT_TRUE(outcome.reason.chinese.contains(opened.path));
-        EXPECT_TRUE(outcome.reason.chinese.contains(
-                QStringLiteral("写入的内容没能存到磁盘上：Input/output error")))
-                << outcome.reason.chinese.toStdString();
+        EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(opened.path));
+        EXPECT_TRUE(
+                outcome.reason.in(ChineseLanguage())
+                        .contains(QStringLiteral("写入的内容没能存到磁盘上：Input/output error")))
+                << outcome.reason.in(ChineseLanguage()).toStdString();
         EXPECT_EQ(QFileInfo::exists(opened.path), !deleted);
         if (!deleted) {
             EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
@@ -302,7 +304,8 @@ TEST(Save, WaitsForAnotherSavesLockAndGoesOnOnceItIsFree)
     Saver saver;
     saver.disk.busyTries = 3;
     const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
-    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.chinese.toStdString();
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved)
+            << outcome.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(saver.waited, 3);
     EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
 }
@@ -316,8 +319,9 @@ TEST(Save, ASaveThatCannotTakeTheLockWritesNothing)
     const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
     EXPECT_GE(saver.waited, 100); // the wait is a few seconds' worth of tries
-    EXPECT_TRUE(outcome.reason.chinese.contains(QStringLiteral("另一个程序正在保存这个文件")))
-            << outcome.reason.chinese.toStdString();
+    EXPECT_TRUE(outcome.reason.in(ChineseLanguage())
+                        .contains(QStringLiteral("另一个程序正在保存这个文件")))
+            << outcome.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), QByteArray("an older backup"));
 }
@@ -329,7 +333,8 @@ TEST(Save, TheFirstSaveBacksUpTheFileAsItIsOnDisk)
     writtenByTheGame(opened.path, theGamesBytes(opened.bytes));
     Saver saver;
     const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
-    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.chinese.toStdString();
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved)
+            << outcome.reason.in(ChineseLanguage()).toStdString();
     EXPECT_TRUE(outcome.backupDone);
     EXPECT_EQ(outcome.backupPath, opened.path + ".bak");
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), theGamesBytes(opened.bytes));
@@ -362,7 +367,8 @@ TEST(Journal, ACopyWithoutARecordIsRemovedAndTheBackupStays)
                                c.left(opened.bytes));
             Saver saver;
             const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), backup);
-            ASSERT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.chinese.toStdString();
+            ASSERT_EQ(outcome.kind, CfgSaveOutcome::Saved)
+                    << outcome.reason.in(ChineseLanguage()).toStdString();
             EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
                       backup == CfgBackup::First ? opened.bytes : older);
             EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
@@ -413,7 +419,7 @@ TEST(Journal, AnotherUsersFilesAreLeftAloneAndTakeNothingFromTheSave)
         const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
         EXPECT_EQ(saver.withoutBackupAsked, c.asked ? 1 : 0);
         EXPECT_EQ(outcome.kind, c.asked ? CfgSaveOutcome::BackupFailed : CfgSaveOutcome::Saved)
-                << outcome.reason.english.toStdString();
+                << outcome.reason.in(EnglishLanguage()).toStdString();
         EXPECT_EQ(TempFiles::read(opened.path),
                   c.asked ? opened.bytes : withByte(opened.bytes, 36, 80));
         EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
@@ -430,9 +436,9 @@ TEST(Journal, AnotherUsersFilesAreLeftAloneAndTakeNothingFromTheSave)
         expected.sort();
         EXPECT_EQ(filesIn(opened.files.path({})), expected);
         if (c.asked) {
-            EXPECT_TRUE(outcome.reason.english.contains(c.others.size() > 1 ? "all taken"
-                                                                            : "another user"))
-                    << outcome.reason.english.toStdString();
+            EXPECT_TRUE(outcome.reason.in(EnglishLanguage())
+                                .contains(c.others.size() > 1 ? "all taken" : "another user"))
+                    << outcome.reason.in(EnglishLanguage()).toStdString();
         }
     }
 
@@ -443,8 +449,8 @@ TEST(Journal, AnotherUsersFilesAreLeftAloneAndTakeNothingFromTheSave)
     disk.othersEntries << "game.cfg.bak";
     const CfgSaveOutcome outcome = RestoreCfgBackup(opened.file, disk);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::NoUsableBackup);
-    EXPECT_TRUE(outcome.reason.english.contains("belongs to another user"))
-            << outcome.reason.english.toStdString();
+    EXPECT_TRUE(outcome.reason.in(EnglishLanguage()).contains("belongs to another user"))
+            << outcome.reason.in(EnglishLanguage()).toStdString();
     EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
 }
 
@@ -487,7 +493,8 @@ TEST(Journal, ABackupStepThatFailsAloneIsAskedAboutOrWarnedOf)
             const Wording &told
                     = outcome.kind == CfgSaveOutcome::Saved ? outcome.warning : outcome.reason;
             if (!saved || backedUp) {
-                EXPECT_TRUE(told.english.contains(c.told)) << told.english.toStdString();
+                EXPECT_TRUE(told.in(EnglishLanguage()).contains(c.told))
+                        << told.in(EnglishLanguage()).toStdString();
             }
             EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
         }
@@ -514,9 +521,11 @@ TEST(Journal, ABackupWhoseFolderCannotBeFlushedIsSavedWithAWarning)
     Saver saver;
     saver.disk.folderFlushFailure = QStringLiteral("Input/output error");
     const CfgSaveOutcome outcome = saver.save(opened.file, musicAt80(), CfgBackup::First);
-    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.chinese.toStdString();
-    EXPECT_TRUE(outcome.warning.english.contains(QStringLiteral("Input/output error")))
-            << outcome.warning.english.toStdString();
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved)
+            << outcome.reason.in(ChineseLanguage()).toStdString();
+    EXPECT_TRUE(
+            outcome.warning.in(EnglishLanguage()).contains(QStringLiteral("Input/output error")))
+            << outcome.warning.in(EnglishLanguage()).toStdString();
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), opened.bytes);
     EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
 }
@@ -539,8 +548,8 @@ TEST(Save, ABackupThatCannotBeWrittenIsAskedAbout)
                   answer ? withByte(opened.bytes, 36, 80) : opened.bytes);
         if (!answer) {
             EXPECT_EQ(outcome.backupPath, opened.path + ".bak");
-            EXPECT_TRUE(outcome.reason.chinese.contains(QStringLiteral("文件夹")))
-                    << outcome.reason.chinese.toStdString();
+            EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(QStringLiteral("文件夹")))
+                    << outcome.reason.in(ChineseLanguage()).toStdString();
         }
         EXPECT_TRUE(QFileInfo(opened.path + ".bak").isDir());
         EXPECT_EQ(filesIn(opened.files.path({})), QStringList { "game.cfg" });
@@ -563,8 +572,8 @@ TEST(Save, TheBackupReplacesAnOlderOneOnlyOnceItIsWholeAndFlushed)
     failing.disk.flushFailure = QStringLiteral("Input/output error");
     const CfgSaveOutcome failed = failing.save(file, musicAt80(), CfgBackup::First);
     EXPECT_EQ(failed.kind, CfgSaveOutcome::BackupFailed);
-    EXPECT_TRUE(failed.reason.chinese.contains(QStringLiteral("Input/output error")))
-            << failed.reason.chinese.toStdString();
+    EXPECT_TRUE(failed.reason.in(ChineseLanguage()).contains(QStringLiteral("Input/output error")))
+            << failed.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(failing.disk.flushedSize, bytes.size()); // flushed once the whole copy was written
     EXPECT_EQ(TempFiles::read(path + ".bak"), older);
     EXPECT_EQ(TempFiles::read(path), bytes);
@@ -572,7 +581,8 @@ TEST(Save, TheBackupReplacesAnOlderOneOnlyOnceItIsWholeAndFlushed)
 
     Saver saver;
     const CfgSaveOutcome saved = saver.save(file, musicAt80(), CfgBackup::First);
-    EXPECT_EQ(saved.kind, CfgSaveOutcome::Saved) << saved.reason.chinese.toStdString();
+    EXPECT_EQ(saved.kind, CfgSaveOutcome::Saved)
+            << saved.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(saved.backupPath, path + ".bak");
     EXPECT_EQ(TempFiles::read(path + ".bak"), bytes);
     EXPECT_EQ(TempFiles::read(path), withByte(bytes, 36, 80));
@@ -701,7 +711,8 @@ TEST(Restore, PutsTheBackupBackAndASecondRestoreUndoesIt)
     TestDisk disk;
 
     const CfgSaveOutcome outcome = RestoreCfgBackup(opened.file, disk);
-    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved) << outcome.reason.chinese.toStdString();
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved)
+            << outcome.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(TempFiles::read(opened.path), backup);
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), opened.bytes);
     EXPECT_EQ(opened.file.CfgData.bytes(), backup);
@@ -752,8 +763,8 @@ TEST(Restore, ABackupItCannotUseIsRefusedAndNothingIsWritten)
         TestDisk disk;
         const CfgSaveOutcome outcome = RestoreCfgBackup(opened.file, disk);
         EXPECT_EQ(outcome.kind, CfgSaveOutcome::NoUsableBackup);
-        EXPECT_TRUE(outcome.reason.chinese.contains(QString::fromUtf8(c.reason)))
-                << outcome.reason.chinese.toStdString();
+        EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(QString::fromUtf8(c.reason)))
+                << outcome.reason.in(ChineseLanguage()).toStdString();
         EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
         EXPECT_EQ(opened.file.CfgData.bytes(), opened.bytes);
         EXPECT_EQ(filesIn(opened.files.path({})), before);
@@ -783,7 +794,8 @@ TEST(Restore, AFailedFlushLeavesBothFilesAsTheyWere)
     disk.path = opened.path;
     const CfgSaveOutcome outcome = RestoreCfgBackup(opened.file, disk);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
-    EXPECT_TRUE(outcome.reason.chinese.contains(QStringLiteral("Input/output error")));
+    EXPECT_TRUE(
+            outcome.reason.in(ChineseLanguage()).contains(QStringLiteral("Input/output error")));
     EXPECT_EQ(TempFiles::read(opened.path), opened.bytes);
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), backup);
     EXPECT_EQ(opened.file.CfgData.bytes(), opened.bytes);

@@ -117,8 +117,8 @@ TEST(SaveFaults, AFileThatMayNotBeWrittenKeepsTheOlderBackup)
     const CfgSaveOutcome outcome = saveWithBackup(file, disk);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::NotWritable);
     EXPECT_FALSE(outcome.backupDone);
-    EXPECT_TRUE(outcome.reason.chinese.contains(QStringLiteral("无法打开文件写入")))
-            << outcome.reason.chinese.toStdString();
+    EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(QStringLiteral("无法打开文件写入")))
+            << outcome.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(TempFiles::read(path), bytes);
     EXPECT_EQ(TempFiles::read(path + ".bak"), QByteArray("the backup of an earlier run"));
     EXPECT_EQ(entriesOf(files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
@@ -141,8 +141,8 @@ TEST(SaveFaults, APipeInTheFilesPlaceIsRefusedWithoutWaiting)
     EXPECT_FALSE(waitedOnPipe(path, [&] { outcome = saveWithBackup(file, disk); }))
             << "the save waited on the pipe";
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Failed);
-    EXPECT_TRUE(outcome.reason.chinese.contains(QStringLiteral("这不是普通文件")))
-            << outcome.reason.chinese.toStdString();
+    EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(QStringLiteral("这不是普通文件")))
+            << outcome.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(entriesOf(files.path({})), QStringList { "game.cfg" });
     EXPECT_EQ(disk.flushes, 0);
 }
@@ -176,8 +176,9 @@ TEST(SaveFaults, AFullDiskUnderASparseFileLeavesItAsItWas)
                                  [](const QString &, const Wording &) { return false; } };
     const CfgSaveOutcome full = SaveCfgFile(file, musicAt80(), CfgBackup::Skip, ask, calls);
     EXPECT_EQ(full.kind, CfgSaveOutcome::Failed);
-    EXPECT_TRUE(full.reason.chinese.contains(QStringLiteral("No space left on device")))
-            << full.reason.chinese.toStdString();
+    EXPECT_TRUE(
+            full.reason.in(ChineseLanguage()).contains(QStringLiteral("No space left on device")))
+            << full.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(TempFiles::read(path), QByteArray(Length, '\0'));
     EXPECT_EQ(statusOf(path).st_blocks, 0);
 
@@ -221,8 +222,8 @@ TEST(SaveFaults, ALinkWhereTheBackupWasIsNotRestored)
     TestDisk disk;
     const CfgSaveOutcome outcome = RestoreCfgBackup(file, disk);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::NoUsableBackup);
-    EXPECT_TRUE(outcome.reason.chinese.contains(QStringLiteral("不是普通文件")))
-            << outcome.reason.chinese.toStdString();
+    EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(QStringLiteral("不是普通文件")))
+            << outcome.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(TempFiles::read(path), bytes);
     EXPECT_EQ(TempFiles::read(target), elsewhere);
     EXPECT_TRUE(QFileInfo(path + ".bak").isSymLink());
@@ -246,7 +247,7 @@ TEST(SaveFaults, ANameTooLongForItsBackupIsAskedAbout)
         const CfgSaveQuestions ask { [] { return true; },
                                      [&](const QString &, const Wording &why) {
                                          ++asked;
-                                         reason = why.english;
+                                         reason = why.in(EnglishLanguage());
                                          return answer;
                                      } };
         const CfgSaveOutcome outcome = SaveCfgFile(file, musicAt80(), CfgBackup::First, ask, disk);
@@ -274,8 +275,9 @@ TEST(SaveFaults, ACopyCutShortByAFullDiskIsToldByItsReason)
     TestDisk calls;
     const CfgSaveOutcome outcome = saveWithBackup(file, calls);
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::BackupFailed);
-    EXPECT_TRUE(outcome.reason.english.contains(QStringLiteral("No space left on device")))
-            << outcome.reason.english.toStdString();
+    EXPECT_TRUE(outcome.reason.in(EnglishLanguage())
+                        .contains(QStringLiteral("No space left on device")))
+            << outcome.reason.in(EnglishLanguage()).toStdString();
     EXPECT_EQ(TempFiles::read(path), bytes);
     EXPECT_EQ(entriesOf(files.path("small")), QStringList { "game.cfg" });
 }

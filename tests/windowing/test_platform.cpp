@@ -393,25 +393,68 @@ TEST(QtPlatform, QtFilterTurnsDescriptionPatternPairsIntoQtsForm)
     }
 }
 
-TEST(QtTexts, TheOpenDialogSpeaksChinese)
+// The open dialog speaks the window's language, where Qt has its
+// translation: no English word in Chinese, Qt's English in English.
+TEST(QtTexts, TheOpenDialogSpeaksTheWindowsLanguage)
 {
     // Where Qt has no translations (a static build, as on Windows, whose
     // dialog is the system's own anyway) its texts stay English.
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!QFileInfo::exists(translations + QStringLiteral("/qtbase_zh_CN.qm")))
         GTEST_SKIP() << "no Chinese translation of Qt in " << translations.toStdString();
-    ASSERT_TRUE(InstallChineseQtTexts());
-    QFileDialog dialog;
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const auto *buttons = dialog.findChild<QDialogButtonBox *>();
-    ASSERT_NE(buttons, nullptr);
-    ASSERT_FALSE(buttons->buttons().isEmpty());
-    for (const QAbstractButton *button : buttons->buttons()) {
-        EXPECT_FALSE(button->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
-                << button->text().toStdString();
+    const auto buttonTexts = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        QStringList texts;
+        if (const auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+            for (const QAbstractButton *button : buttons->buttons())
+                texts << button->text();
+        }
+        return texts;
+    };
+    ASSERT_TRUE(UseQtTextsIn(EnglishLanguage()));
+    EXPECT_TRUE(buttonTexts().contains(QStringLiteral("Cancel")))
+            << buttonTexts().join(' ').toStdString();
+    ASSERT_TRUE(UseQtTextsIn(ChineseLanguage()));
+    const QStringList chinese = buttonTexts();
+    ASSERT_FALSE(chinese.isEmpty());
+    for (const QString &text : chinese) {
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+                << text.toStdString();
     }
+}
+
+// A question in the window's other language says each answer in it too,
+// after the Chinese that the box always speaks; in Chinese, Chinese alone.
+TEST(QtTexts, AQuestionsButtonsSayTheirWordInTheWindowsLanguage)
+{
+    const struct
+    {
+        MessageLanguage language;
+        const char *yes;
+        const char *no;
+    } cases[] = {
+        { ChineseLanguage(), "是(&Y)", "否(&N)" },
+        { EnglishLanguage(), "是(&Y) Yes", "否(&N) No" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language.name().toStdString());
+        QtPlatform platform;
+        platform.SetLanguage(c.language);
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+            box->done(QMessageBox::No);
+        });
+        platform.MsgBox(QStringLiteral("要覆盖吗？"), MsgBoxStyle::YesNoWarning, {},
+                        QStringLiteral("Overwrite it?"));
+        EXPECT_EQ(shown, (QStringList { QString::fromUtf8(c.yes), QString::fromUtf8(c.no) }));
+    }
+    UseQtTextsIn(ChineseLanguage());
 }
 
 // The folder is shown by the system's xdg-open, whose exit status tells
