@@ -8,6 +8,7 @@
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
 #include "settings_file/cfg_image.h"
+#include "support/cfg_lengths.h"
 #include "windowing/native.h"
 
 #include <QByteArray>
@@ -240,9 +241,9 @@ void plainRoundTrip(const std::string &path)
     fd = ::open(path.c_str(), O_RDWR);
     if (fd < 0)
         fail("cannot reopen " + path);
-    // The fields lie in bytes 4 to 56.
-    constexpr off_t FieldsBegin = 4;
-    constexpr std::size_t FieldsEnd = 57;
+    // The fields lie from the first field's byte up to the fields' end.
+    const off_t FieldsBegin = FirstFieldOffset();
+    const std::size_t FieldsEnd = std::size_t(CfgFieldsEnd());
     if (::pwrite(fd, bytes + FieldsBegin, FieldsEnd - FieldsBegin, FieldsBegin)
         != ssize_t(FieldsEnd - FieldsBegin))
         fail("cannot write " + path);
@@ -377,7 +378,7 @@ int main(int argc, char **argv)
     try {
         benchStartup(editor, bare, painted, scratch, runs);
         benchPrintCli(commandLine, scratch, runs * 5);
-        benchRoundTrip("roundtrip-57B", scratch, 57, 5000);
+        benchRoundTrip("roundtrip-57B", scratch, CfgFieldsEnd(), 5000);
         benchRoundTrip("roundtrip-1MiB", scratch, 1 << 20, 300);
         benchRoundTrip("roundtrip-256MiB", scratch, qsizetype(256) << 20, 9);
         benchMemory(editor, bare, scratch, qsizetype(256) << 20, 3);

@@ -7,6 +7,7 @@
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
 #include "settings_file/cfg_image.h"
+#include "support/cfg_lengths.h"
 #include "support/sample_settings.h"
 #include "support/test_disk.h"
 
@@ -52,9 +53,9 @@ struct Scratch
 // -1 for a file accepted, the refusal's kind otherwise.
 int expectedOutcome(const QByteArray &bytes)
 {
-    if (bytes.size() < 57)
+    if (bytes.size() < CfgFieldsEnd())
         return CfgRefusal::TooShort;
-    for (int offset : { 24, 25, 26, 27, 48, 52, 56 }) {
+    for (const int offset : SwitchOffsets()) {
         if (quint8(bytes[offset]) > 2)
             return CfgRefusal::BadSwitchByte;
     }

@@ -35,6 +35,7 @@ struct PlacedControl
     QRect place; // in the window's pixels, from its inner top-left corner
     QString text; // the caption or text it is made with
     bool inSight; // shown, and inside the window's area
+    QString container; // the frame it lies in; none for the window itself
 };
 
 // Every control, in the layout table's order.

@@ -26,22 +26,6 @@ constexpr ControlRow Saying(const Message &caption, ControlRow row)
     return row;
 }
 
-// On the window, in sight.
-// clang-format off
-constexpr ControlRow WindowRows[] = {
-    { "Image2", NoIndex, Kind::ImageBox, OnWindow, 0, 0, 4785, 1815, "", NoTab },
-    { "SS", NoIndex, Kind::Label, OnWindow, 75, 1950, 2760, 315, "", 92, Bordered | Centred },
-    Saying(OpenButtonFirstCaption,
-           { "Command1", NoIndex, Kind::CommandButton, OnWindow, 2880, 1950, 1170, 315, nullptr, 53 }),
-    Captioned({ "Command2", NoIndex, Kind::CommandButton, OnWindow, 4080, 1950, 525, 315, nullptr, 52 }),
-    Captioned({ "Frame2", NoIndex, Kind::Frame, OnWindow, 120, 2400, 4575, 2895, nullptr, 1 }),
-    { "Frame3", NoIndex, Kind::Frame, OnWindow, 120, 5400, 4575, 855, "Language", 93 },
-    // The credit line; its left edge is meant to sit outside the window.
-    Saying(Texts::CreditLine,
-           { "Text15", NoIndex, Kind::TextBox, OnWindow, -120, 6240, 4815, 270, nullptr, 0, Centred }),
-};
-// clang-format on
-
 // The game settings, row by row.
 // clang-format off
 constexpr ControlRow GameOptionRows[] = {
@@ -93,6 +77,52 @@ constexpr ControlRow LanguageRows[] = {
              InSecondLanguage }),
     { "Option4", NoIndex, Kind::OptionButton, InFrame3, 2400, 240, 1215, 495, "Czech", 96, Invisible },
     { "Option5", NoIndex, Kind::OptionButton, InFrame3, 3480, 240, 975, 495, "Slovak", 97, Invisible },
+};
+// clang-format on
+
+// The frames and what lies below them follow the rows inside: each frame
+// ends the designer's margin below its lowest control, the language frame
+// starts a gap below the settings, and the credit line sits over the
+// language frame's foot; so a row added to the settings moves everything
+// below it down. In twips.
+constexpr int bottomOf(const ControlRow *first, const ControlRow *last)
+{
+    int bottom = 0;
+    for (const ControlRow *row = first; row != last; ++row)
+        bottom = row->top + row->height > bottom ? row->top + row->height : bottom;
+    return bottom;
+}
+
+template<std::size_t N>
+constexpr int bottomOf(const ControlRow (&rows)[N])
+{
+    return bottomOf(std::begin(rows), std::end(rows));
+}
+
+constexpr int TwipsPerPixel = 15;
+
+constexpr int GameOptionTop = 2400;
+constexpr int GameOptionHeight = bottomOf(GameOptionRows) + 135;
+constexpr int LanguageTop = GameOptionTop + GameOptionHeight + 105;
+constexpr int LanguageHeight = bottomOf(LanguageRows) + 120;
+constexpr int CreditHeight = 270;
+constexpr int CreditTop = LanguageTop + LanguageHeight - 15;
+// Below the credit line the window ends.
+constexpr int WindowFoot = CreditTop + CreditHeight + 90;
+
+// On the window, in sight.
+// clang-format off
+constexpr ControlRow WindowRows[] = {
+    { "Image2", NoIndex, Kind::ImageBox, OnWindow, 0, 0, 4785, 1815, "", NoTab },
+    { "SS", NoIndex, Kind::Label, OnWindow, 75, 1950, 2760, 315, "", 92, Bordered | Centred },
+    Saying(OpenButtonFirstCaption,
+           { "Command1", NoIndex, Kind::CommandButton, OnWindow, 2880, 1950, 1170, 315, nullptr, 53 }),
+    Captioned({ "Command2", NoIndex, Kind::CommandButton, OnWindow, 4080, 1950, 525, 315, nullptr, 52 }),
+    Captioned({ "Frame2", NoIndex, Kind::Frame, OnWindow, 120, GameOptionTop, 4575, GameOptionHeight, nullptr, 1 }),
+    { "Frame3", NoIndex, Kind::Frame, OnWindow, 120, LanguageTop, 4575, LanguageHeight, "Language", 93 },
+    // The credit line; its left edge is meant to sit outside the window.
+    Saying(Texts::CreditLine,
+           { "Text15", NoIndex, Kind::TextBox, OnWindow, -120, CreditTop, 4815, CreditHeight, nullptr, 0, Centred }),
 };
 // clang-format on
 
@@ -189,6 +219,25 @@ constexpr ControlRow StashRowsUntouched[] = {
 };
 // clang-format on
 
+static_assert(WindowFoot == WindowSize.height() * TwipsPerPixel,
+              "the window's height (WindowSize) follows its rows: a row added to the game "
+              "settings makes it taller");
+// The top of the highest control placed on the window itself.
+template<std::size_t N>
+constexpr int topOnWindow(const ControlRow (&rows)[N])
+{
+    int top = rows[0].top;
+    for (const ControlRow &row : rows) {
+        if (!row.container.name && row.top < top)
+            top = row.top;
+    }
+    return top;
+}
+
+static_assert(WindowFoot <= topOnWindow(StashRowsInUse)
+                      && WindowFoot <= topOnWindow(StashRowsUntouched),
+              "the stash lies wholly below the window");
+
 struct LayoutTable
 {
     const ControlRow *first, *last;
@@ -210,8 +259,6 @@ constexpr LayoutTable LayoutTables[] = {
     table(StashRowsUntouched),
 };
 // clang-format on
-
-constexpr int TwipsPerPixel = 15;
 
 int pixels(int twips)
 {
@@ -248,7 +295,10 @@ std::vector<PlacedControl> placeAll()
         const QString name = ControlName(row->name, row->index);
         if (row->kind == ControlKind::Frame)
             containers.insert(name, placed.size());
-        placed.push_back({ name, row->kind, place, TextOf(*row), inSight });
+        const QString container = row->container.name
+                ? ControlName(row->container.name, row->container.index)
+                : QString();
+        placed.push_back({ name, row->kind, place, TextOf(*row), inSight, container });
     }
     return placed;
 }

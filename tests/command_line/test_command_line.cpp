@@ -4,6 +4,7 @@
 
 #include "command_line/command_line.h"
 #include "command_line/help_layout.h"
+#include "support/cfg_lengths.h"
 #include "support/printers.h"
 #include "support/temp_files.h"
 
@@ -36,10 +37,28 @@ namespace {
 QByteArray sampleCfg(int length = 64)
 {
     QByteArray bytes = patternedCfg(length);
-    const std::pair<int, int> fields[]
-            = { { 16, 128 }, { 17, 7 },  { 20, 56 }, { 21, 4 }, { 4, 3 },  { 8, 5 },
-                { 12, 6 },   { 24, 1 },  { 25, 0 },  { 26, 2 }, { 27, 0 }, { 28, 7 },
-                { 36, 60 },  { 40, 70 }, { 44, 80 }, { 48, 1 }, { 52, 0 }, { 56, 1 } };
+    constexpr qint32 Width = OffsetOf("resolution-width");
+    constexpr qint32 Height = OffsetOf("resolution-height");
+    const std::pair<int, int> fields[] = {
+        { Width, 128 },
+        { Width + 1, 7 },
+        { Height, 56 },
+        { Height + 1, 4 },
+        { OffsetOf("shadow"), 3 },
+        { OffsetOf("mouse"), 5 },
+        { OffsetOf("hotkey"), 6 },
+        { OffsetOf("minimap"), 1 },
+        { OffsetOf("screen-shake"), 0 },
+        { OffsetOf("hw-cursor"), 2 },
+        { OffsetOf("vblank"), 0 },
+        { OffsetOf("unknown-28"), 7 },
+        { OffsetOf("music"), 60 },
+        { OffsetOf("sound"), 70 },
+        { OffsetOf("fx"), 80 },
+        { OffsetOf("fx-on"), 1 },
+        { OffsetOf("sound-on"), 0 },
+        { OffsetOf("music-on"), 1 },
+    };
     for (const auto &[offset, value] : fields) {
         if (offset < length)
             bytes[offset] = char(value);
@@ -201,11 +220,11 @@ const CommandRun CommandRuns[] = {
     { "PrintJson", { "--print", "--json", File }, sampleCfg(), 0, SampleJson, "", sampleCfg(), {} },
     { "PrintAFileOfExactlyTheFields",
       { "--print", File },
-      sampleCfg(57),
+      sampleCfg(CfgFieldsEnd()),
       0,
       SampleLines,
       "",
-      sampleCfg(57),
+      sampleCfg(CfgFieldsEnd()),
       {} },
 
     // Setting, with the window's reading of a box and the backup.
@@ -403,7 +422,14 @@ const CommandRun CommandRuns[] = {
       {} },
 
     // What is wrong with the file: status 1, nothing written or created.
-    { "PrintShortFile", { "--print", File }, sampleCfg(49), 1, "", "too short", sampleCfg(49), {} },
+    { "PrintShortFile",
+      { "--print", File },
+      sampleCfg(CfgLengths::TooShortToLoad),
+      1,
+      "",
+      "too short",
+      sampleCfg(CfgLengths::TooShortToLoad),
+      {} },
     { "SetFileShorterThanItsFields",
       { "--set", "music=1", File },
       sampleCfg(52),
@@ -502,8 +528,10 @@ const CommandRun CommandRuns[] = {
       "",
       "cannot be restored: The file is too short",
       sampleCfg(),
-      sampleCfg(56),
-      [](const QString &file) { writeFile(file + ".bak", sampleCfg(56)); } },
+      sampleCfg(CfgLengths::LongestWithoutEveryField),
+      [](const QString &file) {
+          writeFile(file + ".bak", sampleCfg(CfgLengths::LongestWithoutEveryField));
+      } },
     { "RestoreWithSet",
       { "--restore", "--set", "music=1", File },
       sampleCfg(),

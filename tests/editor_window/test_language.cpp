@@ -1,5 +1,6 @@
 #include "editor_window/editor_fixture.h"
 #include "editor_window/texts.h"
+#include "support/cfg_lengths.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -227,7 +228,7 @@ struct BoxCase
 const BoxCase BoxCases[] = {
     { "ATooShortFile",
       [](Editor &editor, const TempFiles &files) {
-          editor.open(files.write("short.cfg", patternedCfg(49)));
+          editor.open(files.write("short.cfg", patternedCfg(CfgLengths::TooShortToLoad)));
       },
       QStringLiteral("文件长度太小！"),
       QStringLiteral("The file is too short for a settings file.") },
@@ -262,14 +263,18 @@ const BoxCase BoxCases[] = {
       QStringLiteral("Cannot read the file: %1\nThis is a folder, not a file") },
     { "AFileCutShortBelowTheFields",
       [](Editor &editor, const TempFiles &files) {
-          writtenByTheGame(files.path("game.cfg"), patternedCfg(56));
+          writtenByTheGame(files.path("game.cfg"),
+                           patternedCfg(CfgLengths::LongestWithoutEveryField));
           editor.save();
       },
-      QStringLiteral("文件没有保存成功！\n%1\n这个文件已被改短，只有 56 "
-                     "个字节，放不下编辑器的数值（需要 57 "
-                     "个字节）。"),
-      QStringLiteral("The file was not saved.\n%1\nThe file has been cut short to 56 bytes, too "
-                     "short for the fields (they need 57 bytes)") },
+      QStringLiteral("文件没有保存成功！\n%1\n这个文件已被改短，只有 %2 "
+                     "个字节，放不下编辑器的数值（需要 %3 个字节）。")
+              .replace(QLatin1String("%2"), QString::number(CfgLengths::LongestWithoutEveryField))
+              .replace(QLatin1String("%3"), QString::number(CfgFieldsEnd())),
+      QStringLiteral("The file was not saved.\n%1\nThe file has been cut short to %2 bytes, too "
+                     "short for the fields (they need %3 bytes)")
+              .replace(QLatin1String("%2"), QString::number(CfgLengths::LongestWithoutEveryField))
+              .replace(QLatin1String("%3"), QString::number(CfgFieldsEnd())) },
     { "AFileChangedSinceItWasOpened",
       [](Editor &editor, const TempFiles &files) {
           writtenByTheGame(files.path("game.cfg"), withByte(patternedCfg(64), 40, 11));

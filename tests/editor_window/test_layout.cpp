@@ -1,4 +1,5 @@
 #include "editor_window/controls.h"
+#include "editor_window/layout_places.h"
 #include "editor_window/money.h"
 #include "settings_file/cfg_error.h"
 #include "support/printers.h"
@@ -458,4 +459,32 @@ TEST_F(LayoutTest, OnlyTheVisibleTablesReachTheClientArea)
     }
     EXPECT_EQ(reaching, inSight);
     EXPECT_EQ(controls, 100); // the 99 with a tab index, and the banner
+}
+
+// Every control in sight lies inside the frame that holds it and inside the
+// window, as the table places it: a row added or moved without the rest
+// fails here, with no display. The credit line's left edge alone is meant
+// to lie outside the window.
+TEST(LayoutTable, EveryControlInSightLiesInsideItsFrameAndTheWindow)
+{
+    const QRect window(QPoint(0, 0), WindowSize);
+    int checked = 0;
+    for (const PlacedControl &control : PlacedControls()) {
+        if (!control.inSight)
+            continue;
+        SCOPED_TRACE(control.name.toStdString());
+        ++checked;
+        QRect place = control.place;
+        if (control.name == QLatin1String("Text15"))
+            place.setLeft(0);
+        EXPECT_TRUE(window.contains(place))
+                << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+        if (control.container.isEmpty())
+            continue;
+        const PlacedControl *frame = FindPlaced(control.container);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->place.contains(control.place))
+                << "outside " << control.container.toStdString();
+    }
+    EXPECT_EQ(checked, 34); // the 36 that reach the window, but Czech and Slovak
 }

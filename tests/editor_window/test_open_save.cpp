@@ -1,4 +1,5 @@
 #include "editor_window/editor_fixture.h"
+#include "support/cfg_lengths.h"
 
 #include "settings_file/cfg_error.h"
 
@@ -29,13 +30,13 @@ const QString TooShort = QStringLiteral("文件长度太小！");
 QByteArray sampleCfg()
 {
     QByteArray bytes = patternedCfg(64);
-    bytes[16] = char(128);
-    bytes[17] = char(7);
-    bytes[20] = char(56);
-    bytes[21] = char(4);
-    bytes[4] = char(12);
-    bytes[24] = char(2);
-    bytes[36] = char(60);
+    bytes[OffsetOf("resolution-width")] = char(128);
+    bytes[OffsetOf("resolution-width") + 1] = char(7);
+    bytes[OffsetOf("resolution-height")] = char(56);
+    bytes[OffsetOf("resolution-height") + 1] = char(4);
+    bytes[OffsetOf("shadow")] = char(12);
+    bytes[OffsetOf("minimap")] = char(2);
+    bytes[OffsetOf("music")] = char(60);
     return bytes;
 }
 
@@ -68,13 +69,13 @@ TEST(StartUp, AcceptedFileIsShownAfterWarningAndDialog)
     EXPECT_EQ(editor.shownPath(), path);
     EXPECT_EQ(editor.window.CfgData().bytes(), sampleCfg());
     const QByteArray bytes = sampleCfg();
-    QStringList expected { "1920", "1080", "12", QString::number(quint8(bytes[8])),
-                           QString::number(quint8(bytes[12])) };
-    expected << "2" << QString::number(bytes[25]) << QString::number(bytes[26])
-             << QString::number(bytes[27]) << QString::number(quint8(bytes[28])) << "60"
-             << QString::number(quint8(bytes[40])) << QString::number(quint8(bytes[44]))
-             << QString::number(bytes[48]) << QString::number(bytes[52])
-             << QString::number(bytes[56]);
+    const auto byteOf = [&bytes](const char *field) {
+        return QString::number(quint8(bytes[OffsetOf(field)]));
+    };
+    QStringList expected { "1920", "1080", "12", byteOf("mouse"), byteOf("hotkey") };
+    expected << "2" << byteOf("screen-shake") << byteOf("hw-cursor") << byteOf("vblank")
+             << byteOf("unknown-28") << "60" << byteOf("sound") << byteOf("fx") << byteOf("fx-on")
+             << byteOf("sound-on") << byteOf("music-on");
     EXPECT_EQ(editor.fields(), expected);
     EXPECT_EQ(editor.check("Check2").checkState(), Qt::PartiallyChecked);
 }
@@ -116,7 +117,8 @@ TEST(StartUp, ARefusedFileIsNotRemembered)
 {
     TempFiles files;
     const QString good = files.write("good.cfg", sampleCfg());
-    const QString shortFile = files.write("short.cfg", QByteArray(49, '\0'));
+    const QString shortFile
+            = files.write("short.cfg", QByteArray(CfgLengths::TooShortToLoad, '\0'));
     Editor editor;
     ASSERT_TRUE(editor.start(good));
     ASSERT_TRUE(editor.open(shortFile));
@@ -170,9 +172,10 @@ std::function<QString(const TempFiles &)> fileOf(const QByteArray &bytes)
 
 const RefusedFile RefusedFiles[] = {
     { "Empty", fileOf(QByteArray()), TooShort },
-    { "Bytes49", fileOf(patternedCfg(49)), TooShort },
-    { "Bytes50FieldsBeyondTheEnd", fileOf(patternedCfg(50)), TooShort },
-    { "Bytes56LastSwitchBeyondTheEnd", fileOf(patternedCfg(56)), TooShort },
+    { "Bytes49", fileOf(patternedCfg(CfgLengths::TooShortToLoad)), TooShort },
+    { "Bytes50FieldsBeyondTheEnd", fileOf(patternedCfg(CfgLengths::ShortestLoaded)), TooShort },
+    { "Bytes56LastSwitchBeyondTheEnd", fileOf(patternedCfg(CfgLengths::LongestWithoutEveryField)),
+      TooShort },
     { "SwitchByte3AtOffset52", fileOf(withByte(sampleCfg(), 52, 3)),
       QStringLiteral("文件第 52 字节的开关值是 3，只能是 0、1 或 2！") },
     // Above 127: a byte read as a signed char would be told as -56.

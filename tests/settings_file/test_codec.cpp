@@ -1,5 +1,6 @@
 #include "settings_file/cfg_fields.h"
 #include "settings_file/expect_cfg_error.h"
+#include "support/cfg_lengths.h"
 #include "support/temp_files.h"
 
 #include <QLocale>
@@ -59,7 +60,7 @@ const WorkedExample WorkedExamples[] = {
 };
 // clang-format on
 
-CfgImage patternedImage(int length = 57)
+CfgImage patternedImage(int length = CfgFieldsEnd())
 {
     return CfgImage(patternedCfg(length));
 }
@@ -424,13 +425,14 @@ TEST(Codec, DecodeReadsEachRowFromItsOffsetAndWidth)
 TEST(Codec, DecodeThenEncodeOfEveryRowLeavesTheImageAsItWas)
 {
     QByteArray extremes = patternedCfg(60);
-    QByteArray zeros(57, '\0');
+    QByteArray zeros(CfgFieldsEnd(), '\0');
     for (const CfgField &field : CfgFields) {
         extremes[field.offset] = char(field.kind == FieldKind::Check ? 2 : 255);
         if (field.width == 2)
             extremes[field.offset + 1] = char(255);
     }
-    for (const QByteArray &bytes : { patternedCfg(57), patternedCfg(300), extremes, zeros }) {
+    for (const QByteArray &bytes :
+         { patternedCfg(CfgFieldsEnd()), patternedCfg(300), extremes, zeros }) {
         CfgImage image(bytes);
         for (int row = 0; row < int(CfgFields.size()); ++row)
             EncodeField(image, row, DecodeField(image, row));
@@ -463,18 +465,18 @@ TEST(Codec, DecodePastTheImageEndIsSubscriptOutOfRange)
 
 TEST(Codec, CheckCfgFieldsRefusesShortImagesAndUnknownSwitchStates)
 {
-    for (const int length : { 50, 56 }) {
+    for (const int length : { CfgLengths::ShortestLoaded, CfgLengths::LongestWithoutEveryField }) {
         const CfgFieldsCheck outcome = CheckCfgFields(patternedImage(length));
         EXPECT_EQ(outcome.kind, CfgFieldsCheck::FieldsBeyondEnd) << length;
         EXPECT_EQ(outcome.offset, length);
     }
-    EXPECT_EQ(CheckCfgFields(patternedImage(57)).kind, CfgFieldsCheck::Showable);
+    EXPECT_EQ(CheckCfgFields(patternedImage(CfgFieldsEnd())).kind, CfgFieldsCheck::Showable);
 
     for (const CfgField &field : CfgFields) {
         if (field.kind != FieldKind::Check)
             continue;
         SCOPED_TRACE(field.offset);
-        QByteArray bytes = patternedCfg(57);
+        QByteArray bytes = patternedCfg(CfgFieldsEnd());
         for (const int accepted : { 0, 1, 2 }) {
             bytes[field.offset] = char(accepted);
             EXPECT_EQ(CheckCfgFields(CfgImage(bytes)).kind, CfgFieldsCheck::Showable);
@@ -489,8 +491,8 @@ TEST(Codec, CheckCfgFieldsRefusesShortImagesAndUnknownSwitchStates)
     }
 
     // The first bad switch in field-map order is the one named.
-    QByteArray twoBad = patternedCfg(57);
-    twoBad[56] = char(7);
+    QByteArray twoBad = patternedCfg(CfgFieldsEnd());
+    twoBad[OffsetOf("music-on")] = char(7);
     twoBad[24] = char(9);
     const CfgFieldsCheck outcome = CheckCfgFields(CfgImage(twoBad));
     EXPECT_EQ(outcome.kind, CfgFieldsCheck::BadSwitchByte);

@@ -2,6 +2,7 @@
 #include "settings_file/cfg_file.h"
 #include "settings_file/cfg_image.h"
 #include "settings_file/expect_cfg_error.h"
+#include "support/cfg_lengths.h"
 #include "support/filling_device.h"
 #include "support/temp_files.h"
 #include "support/test_disk.h"
@@ -69,9 +70,9 @@ TEST(Image, LoadAcceptsFilesFromFiftyBytesOn)
         LoadResult result;
     };
     const Case cases[] = { { 0, LoadResult::TooShort },
-                           { 49, LoadResult::TooShort },
-                           { 50, LoadResult::Accepted },
-                           { 57, LoadResult::Accepted },
+                           { CfgLengths::TooShortToLoad, LoadResult::TooShort },
+                           { CfgLengths::ShortestLoaded, LoadResult::Accepted },
+                           { CfgFieldsEnd(), LoadResult::Accepted },
                            { 100000, LoadResult::Accepted } };
     TempFiles files;
     for (const Case &c : cases) {
@@ -97,7 +98,7 @@ TEST(Image, ARefusedFileLeavesImageAndPathAsTheyWere)
     TempFiles files;
     const QByteArray first = patternedCfg(60);
     const QString firstPath = files.write(QStringLiteral("first.cfg"), first);
-    const QByteArray shortBytes = patternedCfg(49);
+    const QByteArray shortBytes = patternedCfg(CfgLengths::TooShortToLoad);
     const QString shortPath = files.write(QStringLiteral("short.cfg"), shortBytes);
     QByteArray refusedBytes = patternedCfg(70);
     refusedBytes[26] = char(3); // a switch no check box can show
@@ -140,7 +141,8 @@ TEST(Image, ASecondLoadReplacesLengthBytesAndPath)
 TEST(Image, LoadOfAMissingFileOrAFolderIsAFileErrorAndCreatesNothing)
 {
     TempFiles files;
-    const QString loadedPath = files.write(QStringLiteral("loaded.cfg"), patternedCfg(57));
+    const QString loadedPath
+            = files.write(QStringLiteral("loaded.cfg"), patternedCfg(CfgFieldsEnd()));
     QDir(files.path({})).mkdir(QStringLiteral("folder.cfg"));
     const QString missing = files.path(QStringLiteral("missing.cfg"));
     const QString inMissingFolder = files.path(QStringLiteral("nowhere/missing.cfg"));
@@ -153,7 +155,7 @@ TEST(Image, LoadOfAMissingFileOrAFolderIsAFileErrorAndCreatesNothing)
         const CfgError error = expectCfgError(CfgErrorKind::FileError, [&] { state.load(path); });
         EXPECT_TRUE(error.detail().in(ChineseLanguage()).contains(path));
         EXPECT_EQ(state.CfgPath, loadedPath);
-        EXPECT_EQ(state.CfgData.bytes(), patternedCfg(57));
+        EXPECT_EQ(state.CfgData.bytes(), patternedCfg(CfgFieldsEnd()));
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_FALSE(QFileInfo::exists(files.path(QStringLiteral("nowhere"))));
@@ -162,7 +164,9 @@ TEST(Image, LoadOfAMissingFileOrAFolderIsAFileErrorAndCreatesNothing)
 TEST(Image, ByteAccessOutsideTheImageIsSubscriptOutOfRange)
 {
     CfgImage empty;
-    CfgImage image(patternedCfg(50));
+    // The shortest image there is.
+    constexpr int Length = CfgLengths::ShortestLoaded;
+    CfgImage image(patternedCfg(Length));
     struct Case
     {
         CfgImage *image;
@@ -170,7 +174,7 @@ TEST(Image, ByteAccessOutsideTheImageIsSubscriptOutOfRange)
     };
     const Case cases[] = { { &empty, 0 },
                            { &empty, -1 },
-                           { &image, 50 },
+                           { &image, Length },
                            { &image, -1 },
                            { &image, std::numeric_limits<qint32>::max() },
                            { &image, std::numeric_limits<qint32>::min() } };
@@ -179,24 +183,24 @@ TEST(Image, ByteAccessOutsideTheImageIsSubscriptOutOfRange)
         expectCfgError(CfgErrorKind::SubscriptOutOfRange, [&] { c.image->byte(c.index); });
         expectCfgError(CfgErrorKind::SubscriptOutOfRange, [&] { c.image->setByte(c.index, 1); });
     }
-    EXPECT_EQ(image.bytes(), patternedCfg(50));
+    EXPECT_EQ(image.bytes(), patternedCfg(Length));
     image.setByte(0, 200);
-    image.setByte(49, 201);
+    image.setByte(Length - 1, 201);
     EXPECT_EQ(image.byte(0), 200);
-    EXPECT_EQ(image.byte(49), 201);
+    EXPECT_EQ(image.byte(Length - 1), 201);
 }
 
 TEST(Image, WriteCfgBytesNamesHowManyBytesADeviceTook)
 {
-    const CfgImage image(patternedCfg(57));
+    const CfgImage image(patternedCfg(CfgFieldsEnd()));
     constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
     struct Case
     {
         qint64 capacity;
         qint64 chunk;
     };
-    const Case cases[] = { { Unlimited, 1 }, { Unlimited, 7 }, { 57, 1000 },
-                           { 0, 1000 },      { 30, 7 },        { 56, 1000 } };
+    const Case cases[] = { { Unlimited, 1 }, { Unlimited, 7 }, { CfgFieldsEnd(), 1000 },
+                           { 0, 1000 },      { 30, 7 },        { CfgFieldsEnd() - 1, 1000 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "capacity " << c.capacity << ", chunk " << c.chunk);
         FillingDevice device(c.capacity, c.chunk);
@@ -223,7 +227,7 @@ TEST(Image, OpenAndSaveWithoutEditsRoundTripsTheFileByteForByte)
 {
     TempFiles files;
     unsigned seed = 0;
-    for (const int length : { 57, 58, 1000, 70000 }) {
+    for (const int length : { CfgFieldsEnd(), CfgFieldsEnd() + 1, 1000, 70000 }) {
         SCOPED_TRACE(length);
         const QByteArray bytes = randomCfg(length, ++seed);
         Loaded state;

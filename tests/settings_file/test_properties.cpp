@@ -6,6 +6,7 @@
 #include "settings_file/cfg_error.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
+#include "support/cfg_lengths.h"
 #include "support/temp_files.h"
 #include "support/test_disk.h"
 
@@ -19,14 +20,13 @@
 namespace {
 
 constexpr int FileCount = 300;
-constexpr int SwitchOffsets[] = { 24, 25, 26, 27, 48, 52, 56 };
 
 using Rows = std::array<FieldValue, CfgFields.size()>;
 
 struct Generated
 {
     QByteArray bytes;
-    bool showable; // 57 bytes or more and every switch byte 0, 1 or 2
+    bool showable; // every field inside it and every switch byte 0, 1 or 2
 };
 
 class Generator
@@ -54,17 +54,20 @@ public:
     Generated file()
     {
         const bool tooShortForFields = chance(4);
-        const int length = tooShortForFields ? between(50, 56) : between(57, 4096);
+        const int length = tooShortForFields
+                ? between(CfgLengths::ShortestLoaded, CfgLengths::LongestWithoutEveryField)
+                : between(CfgFieldsEnd(), 4096);
         QByteArray bytes(length, '\0');
         for (char &byte : bytes)
             byte = char(between(0, 255));
-        for (int offset : SwitchOffsets) {
+        const QList<qint32> switches = SwitchOffsets();
+        for (const int offset : switches) {
             if (offset < length)
                 bytes[offset] = char(between(0, 2));
         }
         bool showable = !tooShortForFields;
         if (showable && chance(8)) {
-            bytes[SwitchOffsets[between(0, 6)]] = char(between(3, 255));
+            bytes[switches[between(0, int(switches.size()) - 1)]] = char(between(3, 255));
             showable = false;
         }
         return { bytes, showable };

@@ -8,6 +8,7 @@
 #include "settings_file/cfg_disk_reference.h"
 #include "settings_file/cfg_fields.h"
 #include "settings_file/cfg_file.h"
+#include "support/cfg_lengths.h"
 #include "support/temp_files.h"
 #include "support/test_disk.h"
 
@@ -23,6 +24,9 @@
 #include <string>
 
 namespace {
+
+// The byte the saves here change.
+constexpr qint32 Music = OffsetOf("music");
 
 QStringList filesIn(const QString &folder)
 {
@@ -57,7 +61,7 @@ struct Saver
     }
 };
 
-constexpr int MusicRow = 10; // offset 36
+constexpr int MusicRow = RowOf("music");
 constexpr int MouseRow = 3; // offset 8
 
 // The music volume set to 80, and nothing else.
@@ -98,7 +102,7 @@ TEST(Save, WritesTheEditedFieldsInPlaceFlushedAndNothingElse)
             = saver.save(opened.file, everyFieldWithMusicAt80(opened.file.CfgData));
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved);
     EXPECT_TRUE(outcome.backupDone);
-    const QByteArray saved = withByte(opened.bytes, 36, 80);
+    const QByteArray saved = withByte(opened.bytes, Music, 80);
     EXPECT_EQ(TempFiles::read(opened.path), saved);
     EXPECT_EQ(opened.file.CfgData.bytes(), saved);
     EXPECT_EQ(saver.overwriteAsked, 0);
@@ -137,7 +141,7 @@ const DiskChange DiskChanges[] = {
     { "WrittenAgainWithTheSameBytes",
       [](const QString &path, const QByteArray &opened) { writtenByTheGame(path, opened); }, false,
       false, CfgSaveOutcome::Saved,
-      [](const QByteArray &opened) { return withByte(opened, 36, 80); } },
+      [](const QByteArray &opened) { return withByte(opened, Music, 80); } },
     { "ChangedAndTheAnswerIsNo",
       [](const QString &path, const QByteArray &opened) {
           writtenByTheGame(path, theGamesBytes(opened));
@@ -147,32 +151,32 @@ const DiskChange DiskChanges[] = {
     // the window's.
     { "ChangedAndTheAnswerIsYes",
       [](const QString &path, const QByteArray &opened) {
-          writtenByTheGame(path, withByte(theGamesBytes(opened), 36, 33));
+          writtenByTheGame(path, withByte(theGamesBytes(opened), Music, 33));
       },
       true, true, CfgSaveOutcome::Saved,
-      [](const QByteArray &opened) { return withByte(theGamesBytes(opened), 36, 80); } },
+      [](const QByteArray &opened) { return withByte(theGamesBytes(opened), Music, 80); } },
     { "GrownAndTheAnswerIsYes",
       [](const QString &path, const QByteArray &opened) {
           writtenByTheGame(path, opened + "the game's tail");
       },
       true, true, CfgSaveOutcome::Saved,
-      [](const QByteArray &opened) { return withByte(opened, 36, 80) + "the game's tail"; } },
+      [](const QByteArray &opened) { return withByte(opened, Music, 80) + "the game's tail"; } },
     { "ShrunkButStillHoldsTheFields",
       [](const QString &path, const QByteArray &opened) {
-          writtenByTheGame(path, opened.left(57));
+          writtenByTheGame(path, opened.left(CfgFieldsEnd()));
       },
       true, true, CfgSaveOutcome::Saved,
-      [](const QByteArray &opened) { return withByte(opened, 36, 80).left(57); } },
+      [](const QByteArray &opened) { return withByte(opened, Music, 80).left(CfgFieldsEnd()); } },
     // Too short for the fields: nothing to ask, nothing written.
     { "CutShortBelowTheFields",
       [](const QString &path, const QByteArray &opened) {
-          writtenByTheGame(path, opened.left(56));
+          writtenByTheGame(path, opened.left(CfgLengths::LongestWithoutEveryField));
       },
       false, true, CfgSaveOutcome::TooShortOnDisk,
-      [](const QByteArray &opened) { return opened.left(56); } },
+      [](const QByteArray &opened) { return opened.left(CfgLengths::LongestWithoutEveryField); } },
     // A file that is gone is written anew, whole.
     { "Deleted", [](const QString &path, const QByteArray &) { QFile::remove(path); }, false, false,
-      CfgSaveOutcome::Saved, [](const QByteArray &opened) { return withByte(opened, 36, 80); } },
+      CfgSaveOutcome::Saved, [](const QByteArray &opened) { return withByte(opened, Music, 80); } },
 };
 
 class ChangedOnDisk : public ::testing::TestWithParam<DiskChange>
@@ -203,7 +207,8 @@ TEST_P(ChangedOnDisk, IsAskedAboutAndWrittenAsItIsNow)
     }
     if (c.outcome == CfgSaveOutcome::TooShortOnDisk) {
         EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(opened.path));
-        EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(QStringLiteral("56")))
+        EXPECT_TRUE(outcome.reason.in(ChineseLanguage())
+                            .contains(QString::number(CfgLengths::LongestWithoutEveryField)))
                 << outcome.reason.in(ChineseLanguage()).toStdString();
     }
 }
@@ -224,7 +229,7 @@ TEST(Save, OnlyTheFieldsGivenAreWrittenOverAnotherSavesChange)
     CfgFieldEdits mouse;
     mouse[MouseRow] = EncodeFieldBytes(MouseRow, FieldValue::number(QStringLiteral("7")));
     ASSERT_EQ(saver.save(second, mouse).kind, CfgSaveOutcome::Saved);
-    EXPECT_EQ(TempFiles::read(opened.path), withByte(withByte(opened.bytes, 36, 80), 8, 7));
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(withByte(opened.bytes, Music, 80), 8, 7));
 }
 
 TEST(Save, AFileThatCannotBeWrittenIsAFailureThatWritesNothing)
@@ -307,7 +312,7 @@ TEST(Save, WaitsForAnotherSavesLockAndGoesOnOnceItIsFree)
     EXPECT_EQ(outcome.kind, CfgSaveOutcome::Saved)
             << outcome.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(saver.waited, 3);
-    EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, Music, 80));
 }
 
 TEST(Save, ASaveThatCannotTakeTheLockWritesNothing)
@@ -338,7 +343,7 @@ TEST(Save, TheFirstSaveBacksUpTheFileAsItIsOnDisk)
     EXPECT_TRUE(outcome.backupDone);
     EXPECT_EQ(outcome.backupPath, opened.path + ".bak");
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), theGamesBytes(opened.bytes));
-    EXPECT_EQ(TempFiles::read(opened.path), withByte(theGamesBytes(opened.bytes), 36, 80));
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(theGamesBytes(opened.bytes), Music, 80));
     EXPECT_EQ(filesIn(opened.files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
 }
 
@@ -355,7 +360,7 @@ TEST(Journal, ACopyWithoutARecordIsRemovedAndTheBackupStays)
         { "ACopyCutShort", [](const QByteArray &opened) { return opened.left(20); } },
         { "AnEmptyCopy", [](const QByteArray &) { return QByteArray(); } },
         { "ACopyOfTheFileAsItIs", [](const QByteArray &opened) { return opened; } },
-        { "AnotherState", [](const QByteArray &opened) { return withByte(opened, 36, 11); } },
+        { "AnotherState", [](const QByteArray &opened) { return withByte(opened, Music, 11); } },
     };
     for (const auto &c : cases) {
         for (const CfgBackup backup : { CfgBackup::Skip, CfgBackup::First }) {
@@ -382,7 +387,7 @@ TEST(Journal, ACopyWithoutARecordIsRemovedAndTheBackupStays)
 // is not restored.
 TEST(Journal, AnotherUsersFilesAreLeftAloneAndTakeNothingFromTheSave)
 {
-    const QByteArray planted = withByte(patternedCfg(300), 36, 66);
+    const QByteArray planted = withByte(patternedCfg(300), Music, 66);
     const struct
     {
         const char *name;
@@ -421,7 +426,7 @@ TEST(Journal, AnotherUsersFilesAreLeftAloneAndTakeNothingFromTheSave)
         EXPECT_EQ(outcome.kind, c.asked ? CfgSaveOutcome::BackupFailed : CfgSaveOutcome::Saved)
                 << outcome.reason.in(EnglishLanguage()).toStdString();
         EXPECT_EQ(TempFiles::read(opened.path),
-                  c.asked ? opened.bytes : withByte(opened.bytes, 36, 80));
+                  c.asked ? opened.bytes : withByte(opened.bytes, Music, 80));
         EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
                   c.asked ? QByteArray("the player's backup") : opened.bytes);
         for (const QString &name : plantedNames) {
@@ -486,7 +491,7 @@ TEST(Journal, ABackupStepThatFailsAloneIsAskedAboutOrWarnedOf)
             EXPECT_EQ(outcome.kind, saved ? CfgSaveOutcome::Saved : c.declined);
             EXPECT_EQ(saver.withoutBackupAsked, c.declined == CfgSaveOutcome::Saved ? 0 : 1);
             EXPECT_EQ(TempFiles::read(opened.path),
-                      saved ? withByte(opened.bytes, 36, 80) : opened.bytes);
+                      saved ? withByte(opened.bytes, Music, 80) : opened.bytes);
             const bool backedUp = c.declined == CfgSaveOutcome::Saved;
             EXPECT_EQ(TempFiles::read(opened.path + ".bak"),
                       backedUp ? opened.bytes : QByteArray("an older backup"));
@@ -527,7 +532,7 @@ TEST(Journal, ABackupWhoseFolderCannotBeFlushedIsSavedWithAWarning)
             outcome.warning.in(EnglishLanguage()).contains(QStringLiteral("Input/output error")))
             << outcome.warning.in(EnglishLanguage()).toStdString();
     EXPECT_EQ(TempFiles::read(opened.path + ".bak"), opened.bytes);
-    EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, 36, 80));
+    EXPECT_EQ(TempFiles::read(opened.path), withByte(opened.bytes, Music, 80));
 }
 
 // Stands for a folder without the right to create files, which a test run
@@ -545,7 +550,7 @@ TEST(Save, ABackupThatCannotBeWrittenIsAskedAbout)
         EXPECT_EQ(outcome.kind, answer ? CfgSaveOutcome::Saved : CfgSaveOutcome::BackupFailed);
         EXPECT_EQ(outcome.backupDone, answer);
         EXPECT_EQ(TempFiles::read(opened.path),
-                  answer ? withByte(opened.bytes, 36, 80) : opened.bytes);
+                  answer ? withByte(opened.bytes, Music, 80) : opened.bytes);
         if (!answer) {
             EXPECT_EQ(outcome.backupPath, opened.path + ".bak");
             EXPECT_TRUE(outcome.reason.in(ChineseLanguage()).contains(QStringLiteral("文件夹")))
@@ -585,7 +590,7 @@ TEST(Save, TheBackupReplacesAnOlderOneOnlyOnceItIsWholeAndFlushed)
             << saved.reason.in(ChineseLanguage()).toStdString();
     EXPECT_EQ(saved.backupPath, path + ".bak");
     EXPECT_EQ(TempFiles::read(path + ".bak"), bytes);
-    EXPECT_EQ(TempFiles::read(path), withByte(bytes, 36, 80));
+    EXPECT_EQ(TempFiles::read(path), withByte(bytes, Music, 80));
     EXPECT_EQ(filesIn(files.path({})), QStringList({ "game.cfg", "game.cfg.bak" }));
 }
 
@@ -611,7 +616,8 @@ const ReferenceChange ReferenceChanges[] = {
     { "AByteAfterTheFields",
       [](const QString &path) { writtenByTheGame(path, withByte(loadedBytes(), 299, 1)); }, false },
     { "AFieldByte",
-      [](const QString &path) { writtenByTheGame(path, withByte(loadedBytes(), 36, 99)); }, false },
+      [](const QString &path) { writtenByTheGame(path, withByte(loadedBytes(), Music, 99)); },
+      false },
     { "AByteBeforeTheFields",
       [](const QString &path) { writtenByTheGame(path, withByte(loadedBytes(), 0, 1)); }, false },
     { "Grown", [](const QString &path) { writtenByTheGame(path, loadedBytes() + "tail"); }, false },
@@ -622,7 +628,7 @@ const ReferenceChange ReferenceChanges[] = {
     { "RewrittenWithItsOldTime",
       [](const QString &path) {
           const QDateTime written = QFileInfo(path).lastModified();
-          writtenByTheGame(path, withByte(loadedBytes(), 36, 99));
+          writtenByTheGame(path, withByte(loadedBytes(), Music, 99));
           QFile file(path);
           ASSERT_TRUE(file.open(QIODevice::ReadWrite));
           ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
@@ -644,7 +650,7 @@ TEST_P(DiskReference, TellsWhetherTheFileStillHoldsWhatWasRead)
     const CfgDiskReference reference(stamp, image);
     // The save's edits, already in the image: a changed field is not a
     // change on disk.
-    image.setByte(36, 80);
+    image.setByte(Music, 80);
     image.setByte(16, 0);
 
     c.change(path);
@@ -706,7 +712,7 @@ TEST(DiskReference, ALargeFileIsComparedToItsLastByte)
 TEST(Restore, PutsTheBackupBackAndASecondRestoreUndoesIt)
 {
     OpenFile opened;
-    const QByteArray backup = withByte(patternedCfg(200), 36, 33);
+    const QByteArray backup = withByte(patternedCfg(200), Music, 33);
     opened.files.write("game.cfg.bak", backup);
     TestDisk disk;
 
@@ -744,7 +750,7 @@ TEST(Restore, ABackupItCannotUseIsRefusedAndNothingIsWritten)
           [](const TempFiles &, const QString &backup) {
               QFile file(backup);
               ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-              file.write(patternedCfg(56));
+              file.write(patternedCfg(CfgLengths::LongestWithoutEveryField));
           },
           "不能用来恢复：文件长度太小！" },
         { "Damaged",
@@ -777,7 +783,7 @@ TEST(Restore, ABackupItCannotUseIsRefusedAndNothingIsWritten)
 TEST(Restore, AFailedFlushLeavesBothFilesAsTheyWere)
 {
     OpenFile opened;
-    const QByteArray backup = withByte(patternedCfg(64), 36, 33);
+    const QByteArray backup = withByte(patternedCfg(64), Music, 33);
     opened.files.write("game.cfg.bak", backup);
 
     struct FailingFileFlush : TestDisk
