@@ -23,6 +23,7 @@ constexpr int NoLimit = std::numeric_limits<int>::max();
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
+    presentToScreenReaders();
     // Qt's own limit would also cut texts that the program sets. It is kept at
     // the longer of the typing limit and the text shown, so the player can
     // never lengthen a text past the limit while a longer value stays whole.

@@ -29,6 +29,9 @@ public:
     // margins, as the style places them.
     QRect textArea() const;
 
+    // Makes text boxes read whole by screen readers; before any is asked for.
+    static void presentToScreenReaders();
+
 protected:
     // A dragged file is the window's to open, not text for the box.
     void dragEnterEvent(QDragEnterEvent *event) override;

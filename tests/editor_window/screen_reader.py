@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Listens on the accessibility bus to the running editor, as a screen reader
 does, while it acts on the window as a player does, and checks what a
-screen reader is told: the window's status bar and the notices on it after a
+screen reader is told: the boxes' values read whole, the window's status bar and the notices on it after a
 save and after a restore, the controls out of sight that Tab reaches, and
 the English option's Toggle action.
 
@@ -169,10 +169,18 @@ def main():
     if status is None:
         return 1
 
+    # A box's value is read whole: Orca speaks the text that its attribute
+    # runs cover, one run after the other.
+    width = find(frame, Atspi.Role.TEXT, "分辨率")
+    value = Atspi.Text.get_text(width, 0, -1)
+    run = Atspi.Text.get_attribute_run(width, 0, False)
+    check(f"the width box's text '{value}' lies in one attribute run",
+          value != "" and (run.start_offset, run.end_offset) == (0, len(value)))
+
     # Tab from the last box in sight goes on below the window, where the
     # stash says that it is out of sight and what it is.
     heard.clear()
-    Atspi.Component.grab_focus(find(frame, Atspi.Role.TEXT, "分辨率"))
+    Atspi.Component.grab_focus(width)
     pump(0.3)
     keys("Tab")
     focused = []

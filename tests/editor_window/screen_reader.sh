@@ -39,5 +39,10 @@ window_test_begin "$record" "$editor"
 window_display
 # The registry hears the keys of this display, as a screen reader's does.
 dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
+# The accessibility bus and its registry are started before the editor, as
+# a desktop has them running: the editor's first call to them then does not
+# wait for them to start.
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi; Atspi.get_desktop(0).get_child_count()'
 window_open_editor "$record/editor.log" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 /usr/bin/python3 "$here/screen_reader.py" "$window_editor" "$record/heard.txt"

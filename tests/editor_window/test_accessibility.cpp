@@ -1,3 +1,4 @@
+#include "editor_window/controls.h"
 #include "editor_window/editor_fixture.h"
 
 #include <QAccessible>
@@ -36,6 +37,40 @@ TEST(Accessibility, EveryControlTheKeyboardReachesHasItsOwnName)
                 << " are both read as " << spoken.toStdString();
         owners.insert(spoken, name);
     }
+}
+
+// A screen reader speaks the text that a box's attribute runs cover: the
+// whole value, its last character too, and edits through the reader keep
+// to the box's typing limit.
+TEST(Accessibility, ABoxIsReadWholeAndEditedWithinItsLimit)
+{
+    TempFiles files;
+    Editor editor;
+    ASSERT_TRUE(editor.start(files.write("game.cfg", patternedCfg(60))));
+    TextBox &music = editor.text("Text9"); // three digits at most
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&music);
+    ASSERT_NE(face, nullptr);
+    QAccessibleTextInterface *text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::EditableText);
+    EXPECT_EQ(face->text(QAccessible::Value), music.text());
+    EXPECT_EQ(text->text(0, text->characterCount()), music.text());
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, int(music.text().size()));
+    }
+
+    QAccessibleEditableTextInterface *edit = face->editableTextInterface();
+    ASSERT_NE(edit, nullptr);
+    edit->replaceText(0, text->characterCount(), QStringLiteral("80"));
+    EXPECT_EQ(music.text(), QStringLiteral("80"));
+    edit->insertText(2, QStringLiteral("123"));
+    EXPECT_EQ(music.text(), QStringLiteral("801"));
+    edit->deleteText(0, 1);
+    EXPECT_EQ(music.text(), QStringLiteral("01"));
 }
 
 TEST(Accessibility, BoxNamesFollowTheLanguage)
