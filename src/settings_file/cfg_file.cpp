@@ -22,14 +22,13 @@ QString CfgFullPath(const QString &chosen)
 
 namespace {
 
-// The file at path as the window would show it: its image, or why not.
+// The file at path as the window would show it: its image, or why not. A
+// file too short to load at all is refused as one too short for its fields.
 std::variant<CfgImage, CfgRefusal> readShowable(const QString &path)
 {
     CfgImage image;
-    QString imagePath;
     try {
-        if (LoadCfgFile(image, imagePath, path) == LoadResult::TooShort)
-            return CfgRefusal { CfgRefusal::TooShort };
+        image = ReadCfgFile(path);
     } catch (const CfgError &error) {
         if (error.kind() != CfgErrorKind::FileError)
             throw;
@@ -39,7 +38,7 @@ std::variant<CfgImage, CfgRefusal> readShowable(const QString &path)
     switch (check.kind) {
     case CfgFieldsCheck::Showable:
         break;
-    case CfgFieldsCheck::FieldsBeyondEnd: // as unusable as a short file
+    case CfgFieldsCheck::FieldsBeyondEnd:
         return CfgRefusal { CfgRefusal::TooShort };
     case CfgFieldsCheck::BadSwitchByte:
         return CfgRefusal { CfgRefusal::BadSwitchByte, {}, check.offset, check.value };

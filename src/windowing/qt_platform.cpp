@@ -72,6 +72,10 @@ void QtPlatform::useQtTexts()
         return;
     UseQtTextsIn(Language());
     qtTextsIn_ = Language();
+    // Qt tells the windows of the new language by events it posts; they
+    // would reach a box opened now and put Qt's own words back on its
+    // buttons.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, const QString &informative,

@@ -441,12 +441,19 @@ TEST(QtTexts, AQuestionsButtonsSayTheirWordInTheWindowsLanguage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language.name().toStdString());
+        // Modal to a window, as the editor's boxes are: the window passes
+        // Qt's notice of the new language on to the box.
+        QWidget window;
+        window.show();
         QtPlatform platform;
+        platform.setWindow(&window);
         platform.SetLanguage(c.language);
         QStringList shown;
         QTimer::singleShot(0, [&shown] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
+            // Whatever Qt still has to tell the box has reached it.
+            QCoreApplication::processEvents();
             shown << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
             box->done(QMessageBox::No);
         });
