@@ -74,6 +74,7 @@ QFont atPixelSize(const QString &family, int pixels)
     // Pixels, not points: the layout is in pixels, whatever the screen's
     // dots per inch.
     font.setPixelSize(pixels);
+    font.setHintingPreference(ThisSystemsTextLook().hinting);
     return font;
 }
 

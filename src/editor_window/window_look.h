@@ -33,6 +33,8 @@ struct SystemTextLook
     // The style the window is drawn in, whose frames and indicators the
     // layout leaves room for; empty for the system's own.
     QString style;
+    // How the interface font's glyphs are fitted to the pixels.
+    QFont::HintingPreference hinting;
 };
 
 // This system's offer (window_look_posix.cpp or window_look_windows.cpp).

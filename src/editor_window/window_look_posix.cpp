@@ -21,6 +21,8 @@ const SystemTextLook &ThisSystemsTextLook()
         // (Breeze, Kvantum, a GTK theme's) has thicker frames and wider
         // margins than the fixed layout has room for.
         QStringLiteral("Fusion"),
+        // fontconfig's, the desktop's choice.
+        QFont::PreferDefaultHinting,
     };
     return look;
 }

@@ -20,6 +20,12 @@ const SystemTextLook &ThisSystemsTextLook()
         QMargins(),
         // The system's own style, which follows its high-contrast themes.
         QString(),
+        // Unhinted, which Qt draws through DirectWrite: GDI's hinted glyphs
+        // of a face without hints of its own for these sizes (WenQuanYi
+        // Micro Hei, Noto Sans CJK: what Wine and Proton have) are smeared
+        // over two pixels a stroke, so that the darkest pixel of "60" in
+        // black was 105 of 255 under Wine; unhinted, strokes reach 23.
+        QFont::PreferNoHinting,
     };
     return look;
 }

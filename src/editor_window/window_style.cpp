@@ -105,6 +105,7 @@ bool hasOutline(QStyle::PrimitiveElement element)
     case QStyle::PE_IndicatorRadioButton:
     case QStyle::PE_FrameLineEdit:
     case QStyle::PE_PanelButtonCommand:
+    case QStyle::PE_PanelButtonTool:
         return true;
     default:
         return false;
@@ -125,6 +126,27 @@ bool drawWithPalette(const QStyle &style, QStyle::PrimitiveElement element,
     copy.palette = palette;
     style.drawPrimitive(element, &copy, painter, widget);
     return true;
+}
+
+// Draws an outline that stands out from the window's colour along the edge
+// of a control that a theme has drawn: a circle for an option button, a
+// rectangle for the others.
+void drawOutlineOver(QStyle::PrimitiveElement element, const QStyleOption &option,
+                     QPainter *painter)
+{
+    const QColor window = option.palette.color(QPalette::Window);
+    const QColor outline
+            = StandingOut(window, option.palette.color(QPalette::WindowText), OutlineContrast);
+    painter->save();
+    painter->setPen(outline);
+    painter->setBrush(Qt::NoBrush);
+    if (element == QStyle::PE_IndicatorRadioButton) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->drawEllipse(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
 }
 
 // A caption is one line without a mnemonic: texts of several lines (a
@@ -172,7 +194,7 @@ QPalette WithReadableTexts(QPalette palette)
     for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
         for (const auto &[text, background] : pairs) {
             const QColor back = palette.color(group, background);
-            if (ContrastRatio(palette.color(group, text), back) < TextContrast)
+            if (ContrastRatio(palette.color(group, text), back) < TextColourContrast)
                 palette.setColor(group, text, blackOrWhiteOn(back));
         }
     }
@@ -198,12 +220,26 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 {
     if (!option || !hasOutline(element)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
+    } else if (outlinesFromPalette()) {
+        drawFusionOutlined(element, *option, painter, widget);
+    } else {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        drawOutlineOver(element, *option, painter);
     }
+}
+
+bool WindowStyle::outlinesFromPalette() const
+{
+    return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+void WindowStyle::drawFusionOutlined(PrimitiveElement element, const QStyleOption &option,
+                                     QPainter *painter, const QWidget *widget) const
+{
     // One palette is worked out for each palette the controls come with
     // (they share the window's), so that the style's own caches, keyed by
     // the palette, keep working.
-    const QPalette &given = option->palette;
+    const QPalette &given = option.palette;
     const bool outlinedAlready = outlined_ && given.cacheKey() == outlined_->cacheKey();
     if (!outlinedAlready && given.cacheKey() != outlinedFrom_) {
         outlinedFrom_ = given.cacheKey();
@@ -211,11 +247,11 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     }
     const QPalette &palette = outlinedAlready ? given : *outlined_;
     const QStyle &base = *baseStyle();
-    if (!drawWithPalette<QStyleOptionButton>(base, element, *option, palette, painter, widget)
-        && !drawWithPalette<QStyleOptionFrame>(base, element, *option, palette, painter, widget)
-        && !drawWithPalette<QStyleOptionToolButton>(base, element, *option, palette, painter,
+    if (!drawWithPalette<QStyleOptionButton>(base, element, option, palette, painter, widget)
+        && !drawWithPalette<QStyleOptionFrame>(base, element, option, palette, painter, widget)
+        && !drawWithPalette<QStyleOptionToolButton>(base, element, option, palette, painter,
                                                     widget)) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        base.drawPrimitive(element, &option, painter, widget);
     }
 }
 

@@ -14,8 +14,9 @@
 // - the outlines of check boxes, option buttons, text boxes and buttons
 //   stand out from the window's background by OutlineContrast, which
 //   Fusion's own outline (the window's colour a little darker) does not
-//   under a dark or a black palette;
-// - every text stands out from its background by TextContrast.
+//   under a dark or a black palette, nor Wine's theme's pale grey;
+// - every text colour stands out from its background by
+//   TextColourContrast.
 class WindowStyle : public QProxyStyle
 {
 public:
@@ -31,6 +32,13 @@ public:
     using QProxyStyle::polish;
 
 private:
+    // Fusion draws its outlines in a colour made from the palette's; any
+    // other style (Windows' own) from its theme, over which the outline is
+    // drawn again.
+    bool outlinesFromPalette() const;
+    void drawFusionOutlined(PrimitiveElement element, const QStyleOption &option, QPainter *painter,
+                            const QWidget *widget) const;
+
     // The palette the outlined controls are drawn with, and the key of the
     // palette it was worked out from.
     mutable qint64 outlinedFrom_ = 0;
@@ -38,10 +46,16 @@ private:
 };
 
 // The contrasts that interface components and text need to be told from
-// what is behind them (the WCAG's 3:1 and 4.5:1), with a margin for the
-// frame's tint and the antialiasing of round edges.
+// what is behind them: the WCAG's 3:1, with a margin for the frame's tint
+// and the antialiasing of round edges; and 4.5:1 for text, which its
+// strokes keep only where the text colour itself stands out further, as
+// the antialiasing of a stroke narrower than a pixel lightens it (the
+// window's text is small, 11 or 12 pixels): 7:1, the WCAG's enhanced
+// contrast. Wine's theme gives text #696969, 5.5:1 on white, which drew
+// the values pale grey.
 inline constexpr double OutlineContrast = 3.5;
 inline constexpr double TextContrast = 4.5;
+inline constexpr double TextColourContrast = 7.0;
 
 // A colour's relative luminance, from 0 (black) to 1 (white), as the WCAG
 // define it: in linear light, weighted by how bright each primary looks.

@@ -192,6 +192,8 @@ TEST(WindowStyle, GivesEveryTextAColourThatStandsOutFromItsBackground)
         QColor background, text, shown;
     } cases[] = {
         { "Wine's pale grey on white", Qt::white, QColor(0xA6, 0xA6, 0xA6), Qt::black },
+        // 5.5:1, but drawn 11 pixels high its strokes come out paler still.
+        { "Wine's dim grey on white", Qt::white, QColor(0x69, 0x69, 0x69), Qt::black },
         { "a light grey on Breeze Dark", QColor(0x31, 0x36, 0x3B), QColor(0x70, 0x70, 0x70),
           Qt::white },
         { "Breeze Dark's own", QColor(0x31, 0x36, 0x3B), QColor(0xEF, 0xF0, 0xF1),
