@@ -104,9 +104,12 @@ TEST(StartUp, AnInstalledCopysDialogStartsInTheFolderOfTheFileOpenedLast)
 
     const auto dialogs = editor.platform.callsOf(Kind::OpenDialog);
     ASSERT_EQ(dialogs.size(), 3u); // the drop asks none
-    EXPECT_EQ(dialogs[0].initDir, QFileInfo(second).absolutePath());
-    EXPECT_EQ(dialogs[1].initDir, QFileInfo(first).absolutePath());
-    EXPECT_EQ(dialogs[2].initDir, QFileInfo(dropped).absolutePath());
+    const auto folderOf = [](const QString &file) {
+        return QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    };
+    EXPECT_EQ(dialogs[0].initDir, folderOf(second));
+    EXPECT_EQ(dialogs[1].initDir, folderOf(first));
+    EXPECT_EQ(dialogs[2].initDir, folderOf(dropped));
     for (const auto &dialog : dialogs)
         EXPECT_EQ(dialog.places, editor.platform.steamFolders);
     EXPECT_EQ(editor.platform.recent, (QStringList { dropped, second, first }));

@@ -15,11 +15,12 @@
 
 namespace {
 
-// A folder made inside the scratch folder, as its real path.
+// A folder made inside the scratch folder, as its real path in the system's
+// own form, as the system gives folders.
 QString folderIn(const TempFiles &files, const QString &name)
 {
     EXPECT_TRUE(QDir().mkpath(files.path(name)));
-    return QFileInfo(files.path(name)).canonicalFilePath();
+    return QDir::toNativeSeparators(QFileInfo(files.path(name)).canonicalFilePath());
 }
 
 // A Steam library at name: its steamapps/common, where the games are.
@@ -35,13 +36,15 @@ void writeList(const TempFiles &files, const QString &steam, const QByteArray &v
 }
 
 // The list as Steam writes it now: one block for each library, with the
-// apps it holds (whose ids are numbered keys as well) and other keys.
+// apps it holds (whose ids are numbered keys as well) and other keys. A
+// backslash of a Windows path is written twice.
 QByteArray currentList(const QStringList &libraries)
 {
     QByteArray vdf = "\"libraryfolders\"\n{\n";
     for (int i = 0; i < libraries.size(); ++i) {
+        const QByteArray path = libraries[i].toUtf8().replace("\\", "\\\\");
         vdf += "\t\"" + QByteArray::number(i) + "\"\n\t{\n";
-        vdf += "\t\t\"path\"\t\t\"" + libraries[i].toUtf8() + "\"\n";
+        vdf += "\t\t\"path\"\t\t\"" + path + "\"\n";
         vdf += "\t\t\"label\"\t\t\"\"\n\t\t\"contentid\"\t\t\"4242\"\n";
         vdf += "\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"123\"\n\t\t}\n\t}\n";
     }
@@ -93,9 +96,11 @@ TEST(SteamLibraries, AreFoundInEveryPlaceSteamKeepsThemEachOnce)
     const QString home = folderIn(files, QStringLiteral("home"));
     const QString media = folderIn(files, QStringLiteral("media"));
     const QString native = libraryIn(files, QStringLiteral("home/.local/share/Steam"));
+#ifndef Q_OS_WIN // where a link is a shortcut file, no folder
     folderIn(files, QStringLiteral("home/.steam"));
     ASSERT_TRUE(QFile::link(home + QStringLiteral("/.local/share/Steam"),
                             home + QStringLiteral("/.steam/steam")));
+#endif
     const QString second = libraryIn(files, QStringLiteral("disk/SteamLibrary"));
     writeList(files, QStringLiteral("home/.local/share/Steam"),
               currentList({ home + QStringLiteral("/.local/share/Steam"),
