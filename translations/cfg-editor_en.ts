@@ -104,7 +104,7 @@ cannot read the file to see whether it was changed: %2</translation>
     </message>
     <message id="file.not-put-back">
         <translation>%1
-the file could not be put back as it was; its earlier bytes are kept in %2, and the next save or restore puts them back</translation>
+the file could not be put back as it was; its earlier bytes are kept in %2, and the next save or restore puts them back or makes them the backup</translation>
     </message>
     <message id="file.not-put-back-without-copy">
         <translation>%1

@@ -105,7 +105,7 @@
     </message>
     <message id="file.not-put-back">
         <translation>%1
-文件没能恢复原样；它原来的内容保存在 %2，下次保存或恢复时会放回去。</translation>
+文件没能恢复原样；它原来的内容保存在 %2，下次保存或恢复时会把它放回文件，或者存为备份。</translation>
     </message>
     <message id="file.not-put-back-without-copy">
         <translation>%1

@@ -105,7 +105,7 @@
     </message>
     <message id="file.not-put-back">
         <translation>%1
-檔案沒能回復原樣；它原來的內容儲存在 %2，下次儲存或還原時會放回去。</translation>
+檔案沒能回復原樣；它原來的內容儲存在 %2，下次儲存或還原時會把它放回檔案，或者存為備份。</translation>
     </message>
     <message id="file.not-put-back-without-copy">
         <translation>%1

@@ -297,6 +297,20 @@ TEST(TransactionNames, TheFileItselfIsTheOnlyFileWritten)
               // Qt cannot name it to take it away with the folder.
               ::unlink((QFile::encodeName(folder) + "/\xff.cfg").constData());
           } },
+        // One byte longer: the backup's name would be too long for the
+        // folder, which is told, with --no-backup, before anything is written.
+        { "ANameOf252Bytes",
+          [&](const QString &folder) {
+              const QString path = folder + "/" + QString(248, QLatin1Char('a')) + ".cfg";
+              write(path, FileBefore);
+              return path;
+          },
+          1, "too long to take \".bak\"",
+          [](const QString &folder) {
+              const QString path = folder + "/" + QString(248, QLatin1Char('a')) + ".cfg";
+              EXPECT_EQ(TempFiles::read(path), FileBefore);
+              EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+          } },
         // The longest name a folder takes but for the backup's ".bak".
         { "ANameOf251Bytes",
           [&](const QString &folder) {
@@ -742,6 +756,107 @@ TEST(TransactionUsers, AnotherUsersFilesInASharedFolderAreLeftAlone)
             }
         }
     }
+}
+
+// The program of that name, also where only root's path has it.
+QString toolPath(const char *name)
+{
+    const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    return found.isEmpty() ? QStandardPaths::findExecutable(
+                   QString::fromLatin1(name),
+                   { QStringLiteral("/usr/sbin"), QStringLiteral("/sbin") })
+                           : found;
+}
+
+// An exFAT disk, as a Steam Deck's card or a USB stick is, mounted through
+// FUSE (exfat-fuse on a loop device): it keeps no modes and no owners. The
+// save is backed up and the restore goes through, and nothing else is left
+// there. (fusefat, whose fchmod fails with ENOSYS, writes bytes at the wrong
+// place when a write does not begin on a cluster, so it cannot carry a
+// save; the data tests fail the mode with ENOSYS instead.) Needs root, a
+// loop device, /dev/fuse, exfat-fuse and exfatprogs; skipped, saying which
+// is missing, elsewhere.
+TEST(TransactionDisks, AnExFatCardThroughFuseTakesASaveWithItsBackup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a loop device takes root, and this is not root";
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "no /dev/fuse here";
+    for (const char *tool : { "mount.exfat-fuse", "mkfs.exfat", "losetup", "fusermount" }) {
+        if (toolPath(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
+    }
+    QTemporaryDir folder;
+    const QString image = folder.filePath(QStringLiteral("card.img"));
+    const QString mounted = folder.filePath(QStringLiteral("card"));
+    ASSERT_TRUE(QDir().mkpath(mounted));
+    {
+        QFile file(image);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(8 << 20));
+    }
+    ASSERT_EQ(runProgram(toolPath("mkfs.exfat"), { image }).status, 0);
+    QProcess attach;
+    attach.start(toolPath("losetup"), { "-f", "--show", image });
+    ASSERT_TRUE(attach.waitForFinished(30000));
+    const QString device = QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
+    if (attach.exitCode() != 0 || device.isEmpty())
+        GTEST_SKIP() << "no loop device here: " << attach.readAllStandardError().toStdString();
+    struct Detach
+    {
+        QString device;
+        QString mounted;
+        bool isMounted = false;
+        ~Detach()
+        {
+            if (isMounted)
+                runProgram(toolPath("fusermount"), { "-u", mounted });
+            runProgram(toolPath("losetup"), { "-d", device });
+        }
+    } detach { device, mounted };
+    const Ended mount = runProgram(toolPath("mount.exfat-fuse"), { device, mounted });
+    if (mount.status != 0)
+        GTEST_SKIP() << "exfat-fuse cannot mount here: " << mount.err.toStdString();
+    detach.isMounted = true;
+
+    const QString path = mounted + QStringLiteral("/game.cfg");
+    writeFile(path, FileBefore);
+    writeFile(path + QStringLiteral(".bak"), settingsWithMusic(30, 80));
+    const Ended set = runEditor({ "--set", "music=9", path });
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_EQ(TempFiles::read(path), settingsWithMusic(9));
+    EXPECT_EQ(TempFiles::read(path + ".bak"), FileBefore);
+    const Ended restore = runEditor({ "--restore", path });
+    EXPECT_EQ(restore.status, 0) << restore.err.toStdString();
+    EXPECT_EQ(TempFiles::read(path), FileBefore);
+    EXPECT_EQ(TempFiles::read(path + ".bak"), settingsWithMusic(9));
+    EXPECT_EQ(QDir(mounted).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A run that fails after its settle finished a killed one says so: the
+// backup it committed stays, and the message does not claim that nothing
+// was written.
+TEST(TransactionSettle, ARunThatFailsAfterItsSettleSaysWhatTheSettleDid)
+{
+    if (const std::optional<std::string> why = whyNoInjection())
+        GTEST_SKIP() << "the kill and the fault need strace: " << *why;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.cfg"));
+    writeFile(path, FileBefore);
+    writeFile(path + QStringLiteral(".bak"), settingsWithMusic(30, 80));
+    ASSERT_TRUE(runEditorWithFault("inject=rename:signal=KILL:when=1", { "--set", "music=9", path })
+                        .killed);
+    // The settle's commit writes nothing into a file; the save's own write
+    // is the first, and fails.
+    const Ended failed = runEditorWithFault("inject=write:error=EIO:when=1",
+                                            { "--set", "fx=55", "--no-backup", path });
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.err.contains("a save cut off earlier was finished"))
+            << failed.err.toStdString();
+    const Folder after = lookAt(folder.path());
+    EXPECT_EQ(after.file, settingsWithMusic(9));
+    EXPECT_EQ(after.backup, FileBefore);
+    EXPECT_TRUE(after.sideFiles.isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "editor_window/editor_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
@@ -168,7 +169,12 @@ TEST(Drop, ANameThatIsNotUtf8IsRefused)
 {
     TempFiles files;
     const QString first = files.write("first.cfg", withMusic(42));
-    files.write(QString(QChar(0xFFFD)) + QStringLiteral(".cfg"), withMusic(7));
+    // The file whose name the address reads as, where the system can name
+    // it (Wine under the GB18030 code page cannot).
+    QFile beside(files.path(QString(QChar(0xFFFD)) + QStringLiteral(".cfg")));
+    if (beside.open(QIODevice::WriteOnly))
+        beside.write(withMusic(7));
+    beside.close();
     Editor editor;
     ASSERT_TRUE(editor.start(first));
     QUrl dropped = QUrl::fromLocalFile(files.path("x.cfg"));

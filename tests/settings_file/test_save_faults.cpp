@@ -228,3 +228,56 @@ TEST(SaveFaults, ALinkWhereTheBackupWasIsNotRestored)
     EXPECT_EQ(TempFiles::read(target), elsewhere);
     EXPECT_TRUE(QFileInfo(path + ".bak").isSymLink());
 }
+
+// A name that leaves no room for ".bak" (252 bytes and more): the save asks
+// whether to go on without a backup, as for any backup that cannot be
+// written, and with yes saves without one.
+TEST(SaveFaults, ANameTooLongForItsBackupIsAskedAbout)
+{
+    for (const bool answer : { false, true }) {
+        SCOPED_TRACE(answer ? "saved without" : "not saved");
+        TempFiles files;
+        const QByteArray bytes = patternedCfg(64);
+        const QString path = files.write(QString(248, QLatin1Char('n')) + ".cfg", bytes);
+        CfgFile file;
+        ASSERT_FALSE(OpenCfgFile(file, path));
+        TestDisk disk;
+        int asked = 0;
+        QString reason;
+        const CfgSaveQuestions ask { [] { return true; },
+                                     [&](const QString &, const Wording &why) {
+                                         ++asked;
+                                         reason = why.in(EnglishLanguage());
+                                         return answer;
+                                     } };
+        const CfgSaveOutcome outcome = SaveCfgFile(file, musicAt80(), CfgBackup::First, ask, disk);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(reason.contains("too long")) << reason.toStdString();
+        EXPECT_EQ(outcome.kind, answer ? CfgSaveOutcome::Saved : CfgSaveOutcome::BackupFailed);
+        EXPECT_EQ(TempFiles::read(path), answer ? withMusicAt80(bytes) : bytes);
+        EXPECT_EQ(entriesOf(files.path({})).size(), 1);
+    }
+}
+
+// A disk too full for the backup's copy: the copy's short write is told by
+// its reason, the journal's files go, and the file and the older backup
+// stay as they were.
+TEST(SaveFaults, ACopyCutShortByAFullDiskIsToldByItsReason)
+{
+    TempFiles files;
+    SmallDisk disk(files.path("small"), 16);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error().toStdString();
+    const QByteArray bytes = patternedCfg(9000); // more than the room left once it is there
+    const QString path = files.write("small/game.cfg", bytes);
+    CfgFile file;
+    ASSERT_FALSE(OpenCfgFile(file, path));
+    TestDisk calls;
+    const CfgSaveOutcome outcome = saveWithBackup(file, calls);
+    EXPECT_EQ(outcome.kind, CfgSaveOutcome::BackupFailed);
+    EXPECT_TRUE(outcome.reason.in(EnglishLanguage())
+                        .contains(QStringLiteral("No space left on device")))
+            << outcome.reason.in(EnglishLanguage()).toStdString();
+    EXPECT_EQ(TempFiles::read(path), bytes);
+    EXPECT_EQ(entriesOf(files.path("small")), QStringList { "game.cfg" });
+}
