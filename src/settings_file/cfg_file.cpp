@@ -300,6 +300,11 @@ CfgSaveOutcome saveHeld(CfgFile &cfg, CfgLockedFile &held, CfgJournal &journal,
     };
     if (!backupFailure.isEmpty() && !withoutBackup(backupFailure))
         return backupFailed(journal, backupFailure);
+    // A game that rewrites its file may have cut it short while the record
+    // was flushed: the fields never go past the end of a file so cut, where
+    // they would make a stump that the next save keeps as the backup.
+    if (file.size() < CfgFieldsEnd())
+        return tooShortOnDisk(path, file.size());
     try {
         changeInPlace(file, path, begin, change, -1, before.mid(begin), -1, journal, disk);
     } catch (const BackupNotCommitted &failed) {

@@ -617,7 +617,7 @@ TEST(TransactionRace, AGameRewritingItsFileNeverLeavesAHalfWrittenBackup)
         if (ended.status == 0) {
             ++saved;
             ASSERT_TRUE(backup.has_value());
-            EXPECT_EQ(*backup, whole) << "run " << run;
+            EXPECT_EQ(*backup, whole) << "run " << run << " size " << backup->size();
         } else {
             EXPECT_EQ(ended.status, 1) << ended.err.toStdString();
             EXPECT_FALSE(backup.has_value()) << "run " << run;
