@@ -26,6 +26,10 @@ constexpr qint64 Chunk = qint64(1) << 20;
 // it at that moment) is tried again before the save gives up.
 constexpr std::chrono::milliseconds SteadyWait { 1500 };
 constexpr unsigned long SteadyPause = 20; // milliseconds between two tries
+// How far apart the two reads that must agree are: a game writes its file
+// in a burst of writes, and a read that comes between two of them agrees
+// with one that comes at once after it.
+constexpr unsigned long SteadyGap = 10; // milliseconds
 
 // The longest name a folder takes: 255 bytes on the file systems of Linux,
 // 255 UTF-16 units on Windows'.
@@ -428,13 +432,15 @@ Wording CfgJournal::copyFileAsItIs()
         return reason;
     };
     // A whole state: the copy is taken again until the file, read once
-    // more, gives the same bytes, stamp and length. A game that is writing the file at that moment
-    // makes the save wait for it a little, and then give up.
+    // more a moment later, gives the same bytes, stamp and length. A game
+    // that is writing the file at that moment makes the save wait for it a
+    // little, and then give up.
     const auto deadline = std::chrono::steady_clock::now() + SteadyWait;
     while (true) {
         const CfgFileStamp stamp = StampCfgFile(file_);
         if (const Wording reason = copyOnce(copiedDigest_, copiedLength_); !reason.isEmpty())
             return failed(reason);
+        QThread::msleep(SteadyGap);
         QString reason;
         qint64 length = -1;
         const QByteArray again = digestOf(file_, length, reason);
