@@ -111,7 +111,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, fonts-dejavu-extra")
+# qt6-wayland: the window on Wayland itself, not through XWayland (see
+# docs/linux.md, "X11 and Wayland").
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "qt6-wayland, qt6-translations-l10n, fonts-liberation, fonts-dejavu-extra")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_GENERATOR ZIP)
 include(CPack)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -171,4 +172,31 @@ void DropDownButton::keyPressEvent(QKeyEvent *event)
     }
     // Down alone moves the focus on, as on every other button.
     QToolButton::keyPressEvent(event);
+}
+
+PathLine::PathLine(QWidget *parent) : QLabel(parent) { }
+
+void PathLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(
+            &painter, room, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+            isEnabled(), ElidedPath(text(), fontMetrics(), room.width()), foregroundRole());
+}
+
+QString ElidedPath(const QString &path, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    // The name with the separator before it: "\Settings.cfg" or "/Settings.cfg".
+    const qsizetype separator
+            = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString name = path.mid(separator);
+    const int roomForStart = width - metrics.horizontalAdvance(name);
+    const QString ellipsis(QChar(0x2026));
+    if (separator <= 0 || roomForStart < metrics.horizontalAdvance(ellipsis))
+        return metrics.elidedText(path, Qt::ElideLeft, width);
+    return metrics.elidedText(path.left(separator), Qt::ElideRight, roomForStart) + name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -105,3 +106,23 @@ protected:
 private:
     QMenu *menu_ = nullptr;
 };
+
+// The path line: a label that keeps the whole path as its text (what a
+// screen reader reads, and the tooltip when it is cut) and shows, where the
+// path is longer than its place, the start and the file's name with an
+// ellipsis between (ElidedPath): the end of a path is what tells one
+// settings file from another.
+class PathLine : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PathLine(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The path as it fits a width: whole where it fits; else as much of its
+// start as fits, an ellipsis, and its last part (the file's name) whole, or,
+// for a name too long itself, the end of the name after the ellipsis.
+QString ElidedPath(const QString &path, const QFontMetrics &metrics, int width);

@@ -6,8 +6,8 @@
 #include "editor_window/layout_places.h"
 #include "editor_window/status_line.h"
 #include "editor_window/texts.h"
-#include "editor_window/window_place.h"
 #include "settings_file/cfg_error.h"
+#include "windowing/frame_place.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -27,6 +27,13 @@ Money::Money(Platform &platform, QWidget *parent)
     platform_.SetLanguage(language_);
     shareCaptionFont(language_);
     explainControls(language_);
+
+    // Centred on the screen where it fits; from the screen's top-left corner
+    // where it does not (a Steam Deck's 1280×800 at 200 %).
+    PlaceFrameWhenShown(*this, [this](const QSize &frame) {
+        const QRect area = screen()->availableGeometry();
+        return FramePlace(frame, area, area);
+    });
 
     Timer1.setInterval(3000);
     Timer2.setInterval(500);
@@ -190,8 +197,6 @@ void Money::showEvent(QShowEvent *event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    if (const QScreen *screen = this->screen())
-        move(WindowPlace(frameGeometry().size(), screen->availableGeometry()));
     ui_.credit->setFocus(Qt::OtherFocusReason);
 }
 

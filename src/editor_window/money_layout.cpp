@@ -51,9 +51,19 @@ QMargins marginBeforeTheBox(const ControlRow &row)
     return QMargins(0, 0, qMax(0, under), 0);
 }
 
+QLabel *newLabel(const ControlRow &row, QWidget *parent)
+{
+    if (row.flags & StatusBar)
+        return new StatusLine(parent);
+    // The one label with a border is the path line.
+    if (row.flags & Bordered)
+        return new PathLine(parent);
+    return new QLabel(parent);
+}
+
 QWidget *makeLabel(const ControlRow &row, const QString &text, QWidget *parent)
 {
-    auto *label = row.flags & StatusBar ? new StatusLine(parent) : new QLabel(parent);
+    QLabel *label = newLabel(row, parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     // The platform's labels keep their text at the top, however tall they are.

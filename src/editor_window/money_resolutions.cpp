@@ -2,12 +2,10 @@
 
 #include "editor_window/controls.h"
 #include "editor_window/texts.h"
+#include "windowing/screen_pixels.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
-#include <qpa/qplatformscreen.h>
 
 namespace {
 
@@ -32,18 +30,6 @@ QString sizeText(const QSize &size)
     return QStringLiteral("%1×%2").arg(size.width()).arg(size.height());
 }
 
-// The game draws in device pixels: on a screen scaled to 150 % a 2560-pixel
-// width is what it can fill, not the 1707 logical pixels Qt lays out in. The
-// platform's own screen holds that size; the logical size times the scale
-// cannot give it back, as Qt has rounded it (1707 × 1.5 is 2561).
-QList<QSize> systemScreenSizes()
-{
-    QList<QSize> sizes;
-    for (const QScreen *screen : QGuiApplication::screens())
-        sizes << screen->handle()->geometry().size();
-    return sizes;
-}
-
 QString itemText(const NamedSize &common)
 {
     const QString size = sizeText({ common.width, common.height });
@@ -55,7 +41,7 @@ QString itemText(const NamedSize &common)
 void Money::fillResolutionMenu(QMenu &menu)
 {
     const MessageLanguage language = interfaceLanguage();
-    const QList<QSize> screens = screenSizes_ ? screenSizes_() : systemScreenSizes();
+    const QList<QSize> screens = screenSizes_ ? screenSizes_() : ScreenSizesInDevicePixels();
     // Two screens of one size are one choice.
     QList<QSize> offered;
     for (const QSize &size : screens) {

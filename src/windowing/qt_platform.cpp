@@ -1,6 +1,7 @@
 #include "windowing/qt_platform.h"
 
 #include "program_name.h"
+#include "windowing/frame_place.h"
 #include "windowing/native.h"
 #include "windowing/qt_texts.h"
 
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QUrl>
 
@@ -84,8 +87,9 @@ MsgBoxAnswer QtPlatform::showMsgBox(const QString &prompt, const QString &inform
     useQtTexts();
     const bool question = style == MsgBoxStyle::YesNoWarning;
     QMessageBox box(iconOf(style), title, prompt,
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, shownWindow());
     nameButtons(box, Language());
+    centreWhenShown(box);
     if (!informative.isEmpty())
         box.setInformativeText(informative);
     // A question's safe answer is the default: Enter never overwrites.
@@ -119,7 +123,7 @@ QString QtPlatform::showOpenDialog(const QString &title, const QString &filter,
                                    const QString &initDir, const QStringList &places)
 {
     useQtTexts();
-    QFileDialog dialog(window_, title, initDir, QtFilter(filter));
+    QFileDialog dialog(shownWindow(), title, initDir, QtFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     // The side bar Qt's own dialog starts with (the computer, the home
     // folder) and the places, each time anew: Qt would otherwise bring back
@@ -128,9 +132,50 @@ QString QtPlatform::showOpenDialog(const QString &title, const QString &filter,
     for (const QString &place : places)
         sideBar << QUrl::fromLocalFile(QDir::fromNativeSeparators(place));
     dialog.setSidebarUrls(sideBar);
+    fitOnScreen(dialog);
+    centreWhenShown(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
+}
+
+QWidget *QtPlatform::shownWindow() const
+{
+    return window_ && window_->isVisible() ? window_.data() : nullptr;
+}
+
+const QScreen *QtPlatform::screen() const
+{
+    return window_ ? window_->screen() : QGuiApplication::primaryScreen();
+}
+
+void QtPlatform::centreWhenShown(QWidget &box) const
+{
+    // Qt centres a box over its parent even while that is not shown yet,
+    // which puts it near the screen's corner; it guesses the frame, too.
+    PlaceFrameWhenShown(box, [this](const QSize &frame) {
+        const QScreen *on = screen();
+        const QRect area = on ? on->availableGeometry() : QRect();
+        const QWidget *window = shownWindow();
+        return FramePlace(frame, window ? window->frameGeometry() : area, area);
+    });
+}
+
+void QtPlatform::fitOnScreen(QWidget &dialog) const
+{
+    // Qt's own size for its dialog is for a large screen: at 1280×800 and
+    // 200 % it is taller than the screen, and its buttons are below it. The
+    // frame is taken to be the window's where that is shown, or Qt's own
+    // guess for one.
+    const QScreen *on = screen();
+    if (!on)
+        return;
+    const QWidget *window = shownWindow();
+    const QSize frame = window ? window->frameGeometry().size() - window->size() : QSize(20, 50);
+    dialog.resize(dialog.sizeHint()
+                          .expandedTo(dialog.size())
+                          .boundedTo(on->availableGeometry().size() - frame)
+                          .expandedTo(dialog.minimumSizeHint()));
 }
 
 bool QtPlatform::prevInstance()
@@ -247,8 +292,9 @@ void QtPlatform::openFolder(const QString &folder, std::function<void()> whenItF
 
 void QtPlatform::showUnhandledError(const QString &description, const QString &title)
 {
-    QMessageBox box(QMessageBox::Critical, title, description, QMessageBox::Ok, window_);
+    QMessageBox box(QMessageBox::Critical, title, description, QMessageBox::Ok, shownWindow());
     nameButtons(box, Language());
+    centreWhenShown(box);
     box.exec();
 }
 

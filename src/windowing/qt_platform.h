@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QScreen;
+
 // The platform on real Qt widgets: QMessageBox and QFileDialog; the
 // previous-instance test reads the claim the process made at start
 // (windowing/native.h).
@@ -39,6 +41,14 @@ protected:
 
 private:
     void useQtTexts();
+    // The window, once it is on the screen: the parent of boxes and the
+    // dialog, which they are centred over; none before, when they are the
+    // program's first sight and centred on the screen.
+    QWidget *shownWindow() const;
+    const QScreen *screen() const;
+    void centreWhenShown(QWidget &box) const;
+    // Makes the dialog no larger than the screen's free area.
+    void fitOnScreen(QWidget &dialog) const;
 
     QPointer<QWidget> window_;
     // The language Qt's own texts are in, once they have been loaded.

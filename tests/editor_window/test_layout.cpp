@@ -108,7 +108,7 @@ TEST_F(LayoutTest, ControlsSitWhereTheDesignerPutThem)
     } rows[] = {
         // On the window, in sight.
         { "Image2", NoIndex, "QLabel", "", { 0, 0, 319, 121 }, "" },
-        { "SS", NoIndex, "QLabel", "", { 5, 130, 184, 21 }, "" },
+        { "SS", NoIndex, "PathLine", "", { 5, 130, 184, 21 }, "" },
         { "Command1", NoIndex, "QPushButton", "", { 192, 130, 78, 21 }, "打开cfg文件" },
         { "Command2", NoIndex, "QPushButton", "", { 272, 130, 35, 21 }, "保存" },
         { "Frame2", NoIndex, "QGroupBox", "", { 8, 160, 305, 193 }, "游戏设置" },

@@ -1,9 +1,12 @@
+#include "editor_window/controls.h"
 #include "editor_window/editor_fixture.h"
 #include "editor_window/texts.h"
 #include "settings_file/cfg_error.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -122,4 +125,72 @@ TEST(Texts, AreTheCharactersTheSourceHolds)
         SCOPED_TRACE(c.shown.toStdString());
         EXPECT_EQ(c.shown, QString::fromUtf16(c.codePoints));
     }
+}
+
+// A path longer than the path line keeps its start and the file's name, the
+// folders between given up for an ellipsis; it always fits. A name too long
+// itself keeps its end, where ".cfg" is.
+TEST(ElidedPath, KeepsTheStartAndTheFileNameAndFits)
+{
+    const QFontMetrics metrics { QFont() };
+    const int width = metrics.horizontalAdvance(QStringLiteral("/home/deck/.local/share/Steam/xx"));
+    const QString ellipsis(QChar(0x2026));
+    const struct
+    {
+        const char *what;
+        QString path;
+        QString start; // what it begins with
+        QString end; // what it ends with
+    } cases[] = {
+        { "Proton's folders",
+          QStringLiteral("/home/deck/.local/share/Steam/steamapps/compatdata/1234/pfx/drive_c/"
+                         "users/steamuser/Documents/Game/Settings.cfg"),
+          QStringLiteral("/home/"), ellipsis + QStringLiteral("/Settings.cfg") },
+        { "Windows' separators",
+          QStringLiteral("C:\\Program Files (x86)\\Steam\\steamapps\\common\\Game\\Settings.cfg"),
+          QStringLiteral("C:\\"), ellipsis + QStringLiteral("\\Settings.cfg") },
+        { "a name too long for the line",
+          QStringLiteral("/games/") + QString(60, QLatin1Char('n')) + QStringLiteral(".cfg"),
+          ellipsis, QStringLiteral("nnn.cfg") },
+        { "no folder", QString(60, QLatin1Char('n')) + QStringLiteral(".cfg"), ellipsis,
+          QStringLiteral("nnn.cfg") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shown = ElidedPath(c.path, metrics, width);
+        EXPECT_TRUE(shown.startsWith(c.start)) << qPrintable(shown);
+        EXPECT_TRUE(shown.endsWith(c.end)) << qPrintable(shown);
+        EXPECT_LE(metrics.horizontalAdvance(shown), width) << qPrintable(shown);
+    }
+    const QString whole = QStringLiteral("/games/Settings.cfg");
+    EXPECT_EQ(ElidedPath(whole, metrics, width), whole);
+}
+
+// On the window: the path line shows the file's name of a long path, and
+// keeps the whole path as its text and in its tooltip.
+TEST(PathLine, ShowsTheFileNameOfALongPathAndKeepsItWhole)
+{
+    TempFiles files;
+    const QString folder = QStringLiteral("steamapps/compatdata/1234/pfx/drive_c/users/steamuser");
+    ASSERT_TRUE(QDir(files.path({})).mkpath(folder));
+    const QString path = QDir::toNativeSeparators(
+            files.write(folder + QStringLiteral("/Settings.cfg"), sampleCfg()));
+    Editor editor;
+    ASSERT_TRUE(editor.start(path));
+    const QLabel &line = editor.window.label("SS");
+    EXPECT_EQ(line.text(), path);
+    EXPECT_TRUE(line.toolTip().contains(path)) << qPrintable(line.toolTip());
+    const QString shown = ElidedPath(path, line.fontMetrics(), line.contentsRect().width());
+    EXPECT_NE(shown, path);
+    EXPECT_TRUE(shown.endsWith(QDir::toNativeSeparators(QStringLiteral("/Settings.cfg"))));
+    // What is drawn is that text: the line's picture is that of a path
+    // line beside it that is given the shortened text, which fits.
+    PathLine same(line.parentWidget());
+    same.setFont(line.font());
+    same.setFrameStyle(line.frameStyle());
+    same.setAlignment(line.alignment());
+    same.setAutoFillBackground(line.autoFillBackground());
+    same.setGeometry(line.geometry());
+    same.setText(shown);
+    EXPECT_EQ(const_cast<QLabel &>(line).grab().toImage(), same.grab().toImage());
 }

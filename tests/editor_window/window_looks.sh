@@ -17,9 +17,11 @@ shots=$4
 source "$(dirname "$0")/../../scripts/window-driving.sh"
 
 # Desktop, scale, the shade of its windows' background (that the desktop's
-# palette was taken). A desktop is Qt's own look ("qt"), one that qt6ct
-# sets up as a player does in its settings (qt6ct_colours, qt6ct_fonts), or
-# Adwaita's dark GTK theme through Qt's GTK platform theme.
+# palette was taken), and where the window is shown (bare unless given:
+# one of window-driving.sh's desktops, a window manager or a Wayland
+# compositor). A desktop is Qt's own look ("qt"), one that qt6ct sets up as
+# a player does in its settings (qt6ct_colours, qt6ct_fonts), or Adwaita's
+# dark GTK theme through Qt's GTK platform theme.
 looks=(
   "qt 1 light"
   "qt 1.25 light"
@@ -29,6 +31,10 @@ looks=(
   "breeze-dark 1.5 dark"
   "high-contrast 1 dark"
   "adwaita-dark 1 dark"
+  "qt 1.5 light openbox"
+  "breeze-dark 1 dark openbox"
+  "qt 1 light sway"
+  "breeze-dark 1.5 dark sway"
 )
 
 # qt6ct's colour schemes list the palette's colours in the order of
@@ -76,17 +82,20 @@ desktop_settings() {
   echo QT_QPA_PLATFORMTHEME=qt6ct
 }
 
+window_require_tools openbox sway wtype grim
 window_test_begin "$shots" "$editor"
-window_display
 status=0
 for row in "${looks[@]}"; do
-  read -r desktop window_scale shade <<<"$row"
+  read -r desktop window_scale shade shown_on <<<"$row"
   read -r -a settings <<<"$(desktop_settings "$desktop")"
-  look=$desktop-$window_scale
+  shown_on=${shown_on:-bare}
+  look=$desktop-$window_scale-$shown_on
+  window_desktop_start "$shown_on" 1280x1024 1
   window_open_editor "$shots/editor-$look.log" QT_SCALE_FACTOR="$window_scale" "${settings[@]}"
   window_look_at "$window_editor" "$shots/chinese-$look.png" chinese || status=1
   window_look_at "$window_editor" "$shots/english-$look.png" english || status=1
   window_close_editor
+  window_desktop_stop
   drawn=$(window_look shade "$shots/chinese-$look.png")
   if [ "$drawn" != "$shade" ]; then
     echo "$look: the window is $drawn, not $shade: the desktop's settings were not taken (scripts/setup installs qt6ct and Qt's GTK theme)" >&2
