@@ -1,6 +1,7 @@
 #include "windowing/frame_place.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,6 +24,16 @@ public:
         : QObject(&window), window_(window), rule_(std::move(rule))
     {
         window.installEventFilter(this);
+        // The frame a window manager tells (_NET_FRAME_EXTENTS) comes with
+        // no event of Qt's of its own: where it comes after the window's
+        // expose and moves, only looking again finds it. A bare X server
+        // never tells one, so the looking ends after a few seconds.
+        lookForTheFrame_.setInterval(50);
+        connect(&lookForTheFrame_, &QTimer::timeout, this, [this] {
+            placeInTheFrameTold();
+            if (!waitingForFrame_ || ++looks_ >= MostLooks)
+                lookForTheFrame_.stop();
+        });
     }
 
 protected:
@@ -45,6 +56,8 @@ protected:
             waitingForFrame_ = !frameKnown();
             if (window_.windowHandle())
                 window_.windowHandle()->installEventFilter(this);
+            if (waitingForFrame_)
+                lookForTheFrame_.start();
             break;
         case QEvent::Resize:
         case QEvent::Move:
@@ -88,10 +101,14 @@ private:
             handle->setFramePosition(rule_(window_.frameGeometry().size()));
     }
 
+    static constexpr int MostLooks = 60;
+
     QWidget &window_;
     FramePlaceRule rule_;
     bool shown_ = false;
     bool waitingForFrame_ = false;
+    QTimer lookForTheFrame_;
+    int looks_ = 0;
 };
 
 } // namespace
