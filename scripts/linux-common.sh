@@ -19,6 +19,7 @@ linux_packages=(
   libxcb1-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
   libxcb-render-util0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev
   libxcb-xfixes0-dev libxcb-xkb-dev libxcb-render0-dev libx11-dev libx11-xcb-dev
+  libatspi2.0-dev
   fonts-wqy-microhei
 )
 
@@ -30,17 +31,24 @@ linux_test_packages=(mmdebstrap xvfb xdotool imagemagick procps)
 # XWayland). What it takes from the system is what every desktop has: the X
 # client libraries (Xlib, xcb and its utility libraries, xkbcommon),
 # fontconfig and freetype; through Xlib the windows also get the older
-# WM_NAME title beside _NET_WM_NAME. Everything else is bundled or left out:
-# no OpenGL, EGL or Vulkan
-# (the window paints in software), no GLib event loop, no D-Bus, no ICU, no
-# session management (libSM), no input device libraries (the X server reads
-# the devices), and xcb-xinput from Qt's own copy.
+# WM_NAME title beside _NET_WM_NAME. D-Bus is loaded when the window starts
+# (libdbus-1, which every desktop session runs on), not linked: through it
+# the window speaks to screen readers (the AT-SPI bridge, which takes only
+# the constants of at-spi2-core's headers) and to the ibus input method
+# (Qt's ibus plugin); without libdbus the window still runs, unheard and
+# with no input method. Everything else is bundled or left out: no OpenGL,
+# EGL or Vulkan (the window paints in software), no GLib event loop, no ICU
+# (its data alone would weigh some 30 MB; file names sort by the C
+# library's collation, see packaging/linux/quiet_collation.cpp), no session
+# management (libSM), no input device libraries (the X server reads the
+# devices), and xcb-xinput from Qt's own copy.
 linux_qt_options=(
   -DBUILD_SHARED_LIBS=OFF
   -DCMAKE_BUILD_TYPE=Release
   -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_TESTS=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DFEATURE_dbus=ON -DFEATURE_dbus_linked=OFF -DFEATURE_accessibility_atspi_bridge=ON
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_testlib=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF

@@ -143,7 +143,8 @@ window_sample_file() {
 
 # Lays the sample settings file down in the folder $1 and sets
 # window_editor_command to the words that run the editor $2 on it with a
-# ~/.cache of its own there; fails, saying so, where that cannot be had.
+# ~/.cache of its own there, and its settings (the recent files) kept there
+# too; fails, saying so, where that cannot be had.
 window_editor_ready() {
   local folder=$1 editor=$2
   window_sample_file "$folder/game.cfg"
@@ -151,7 +152,8 @@ window_editor_ready() {
     echo "skipped: no mount namespace to give the editor a ~/.cache of its own" >&2
     return 1
   fi
-  window_editor_command=("${window_private_cache[@]}" "$editor" "$folder/game.cfg")
+  window_editor_command=(env XDG_CONFIG_HOME="$folder/config"
+    "${window_private_cache[@]}" "$editor" "$folder/game.cfg")
 }
 
 # How a window test that CTest runs begins: the tools it needs checked, the

@@ -132,5 +132,13 @@ inline constexpr Message NoDisplay {
     "without one, --print shows the values and --set changes them (cfg-editor --help lists the "
     "options)"
 };
+// The portable window's program needs a library that the system lacks.
+inline constexpr Message MissingLibrary {
+    "窗口需要系统库 %1，但系统里没有：请先安装 Debian 软件包 %2（或其他发行版里提供它的软件包），"
+    "再启动编辑器；不开窗口时 --print 和 --set 不需要它",
+    "the window needs the system library %1, which this system lacks: install the Debian "
+    "package %2 (or the one that has it on another distribution) and start the editor again; "
+    "--print and --set work without it"
+};
 
 } // namespace CommandTexts

@@ -72,7 +72,8 @@ public:
     void setScreenSizes(ScreenSizes sizes) { screenSizes_ = std::move(sizes); }
 
     // The menu that a right-click on the path line SS shows, in the
-    // interface's language: the backup put back, the file's folder shown.
+    // interface's language: the backup put back, the file's folder shown,
+    // the files opened before.
     void fillPathMenu(QMenu &menu);
 
     // The event handlers. The platform calls them through RunHandler; the
@@ -167,6 +168,10 @@ private:
     // Shows the path line's menu at global, the keyboard's first item chosen
     // when it opens from the keyboard.
     void showPathMenu(const QPoint &global, bool fromKeyboard);
+    // The path line's menu ends with the files opened before the one open,
+    // newest first; picking one opens it as the dialog would.
+    void addRecentFiles(QMenu &menu, MessageLanguage language);
+    void openRecentFile(const QString &file); // an item of SS's menu
 
     // Opens the chosen file if it can be shown in full; otherwise tells the
     // player why not and keeps the loaded file (at start-up, ends).

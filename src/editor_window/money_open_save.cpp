@@ -23,7 +23,6 @@ void Money::startUp(const QString &fileToOpen)
     }
     CommonDialog1.DialogTitle = QString::fromUtf8(Texts::DialogTitle);
     CommonDialog1.Filter = QString::fromUtf8(Texts::DialogFilter);
-    CommonDialog1.InitDir = platform_.AppPath();
     if (fileToOpen.isEmpty())
         openAnotherFile();
     else
@@ -32,6 +31,11 @@ void Money::startUp(const QString &fileToOpen)
 
 void Money::openAnotherFile()
 {
+    // Found each time the dialog opens: for an installed copy it starts
+    // where the file opened last is, and a card with a library may have
+    // come or gone.
+    CommonDialog1.InitDir = platform_.DialogFolder();
+    CommonDialog1.Places = platform_.SteamGameFolders();
     CommonDialog1.ShowOpen();
     openChosenFile(CommonDialog1.FileName);
 }
@@ -45,6 +49,7 @@ void Money::openChosenFile(const QString &chosen)
             platform_.End();
         return;
     }
+    platform_.RememberOpened(CfgPath());
     showLoadedFile();
 }
 

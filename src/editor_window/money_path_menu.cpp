@@ -36,6 +36,32 @@ void Money::fillPathMenu(QMenu &menu)
     restore->setEnabled(there);
     menu.addAction(Texts::OpenFolderItem.in(language), this,
                    [this] { handle(&Money::openContainingFolder); });
+    addRecentFiles(menu, language);
+}
+
+void Money::addRecentFiles(QMenu &menu, MessageLanguage language)
+{
+    QStringList others = platform_.RecentFiles();
+    others.removeAll(CfgPath()); // the one open is on the path line
+    if (others.isEmpty())
+        return;
+    menu.addSection(Texts::RecentFilesSection.in(language));
+    int number = 0;
+    for (const QString &file : others.mid(0, RecentFilesKept - 1)) {
+        // A digit picks the item from the keyboard; an & in the path is
+        // shown as it is.
+        QString text = file;
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *item = menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(text), this,
+                                       [this, file] { openRecentFile(file); });
+        // A file that is gone (its card taken out) cannot be opened.
+        item->setEnabled(QFileInfo::exists(file));
+    }
+}
+
+void Money::openRecentFile(const QString &file)
+{
+    RunHandler(platform_, [this, file] { openChosenFile(file); });
 }
 
 void Money::showPathMenu(const QPoint &global, bool fromKeyboard)

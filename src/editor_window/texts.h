@@ -85,6 +85,8 @@ inline constexpr Message RestoreItem { "恢复备份（%1）", "Restore the back
 inline constexpr Message NoBackupItem { "恢复备份（还没有备份）",
                                         "Restore the backup (there is none yet)" };
 inline constexpr Message OpenFolderItem { "打开所在文件夹", "Open the containing folder" };
+// Below them, the files opened before, each opened as if picked in the dialog.
+inline constexpr Message RecentFilesSection { "最近打开的文件", "Recent files" };
 inline constexpr char RestoreTitle[] = "恢复备份";
 inline constexpr Message RestoreQuestion {
     "要用备份恢复这个文件吗？\n%1\n备份：%2（%3）\n\n"

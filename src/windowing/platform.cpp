@@ -21,11 +21,17 @@ MsgBoxAnswer Platform::MsgBox(const QString &prompt, MsgBoxStyle style, const QS
 }
 
 QString Platform::ShowOpenDialog(const QString &title, const QString &filter,
-                                 const QString &initDir)
+                                 const QString &initDir, const QStringList &places)
 {
-    QString chosen = showOpenDialog(title, filter, initDir);
+    QString chosen = showOpenDialog(title, filter, initDir, places);
     leaveIfEnded();
     return chosen;
+}
+
+QString Platform::DialogFolder()
+{
+    return FirstDialogFolder(
+            { copyPlace(), appPath(), recentFiles(), steamGameFolders(), homeFolder() });
 }
 
 void Platform::ReportUnhandledError(const QString &description)
@@ -82,5 +88,5 @@ bool RunHandler(Platform &platform, const std::function<void()> &handler)
 
 void CommonDialog::ShowOpen()
 {
-    FileName = platform_.ShowOpenDialog(DialogTitle, Filter, InitDir);
+    FileName = platform_.ShowOpenDialog(DialogTitle, Filter, InitDir, Places);
 }

@@ -2,8 +2,10 @@
 
 #include "settings_file/cfg_virtual_store.h"
 #include "settings_file/disk_calls.h"
+#include "windowing/dialog_folders.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -44,15 +46,35 @@ public:
                         const QString &title = {}, const QString &informative = {});
 
     // The modal open-file dialog. filter is in "description|pattern" pairs
-    // joined by "|". Returns the chosen full path, or an empty text when the
+    // joined by "|"; places are the folders its side bar lists besides the
+    // system's own. Returns the chosen full path, or an empty text when the
     // player cancels.
-    QString ShowOpenDialog(const QString &title, const QString &filter, const QString &initDir);
+    QString ShowOpenDialog(const QString &title, const QString &filter, const QString &initDir,
+                           const QStringList &places = {});
 
     // True when another copy of the program is already running for this user.
     bool PrevInstance() { return prevInstance(); }
 
-    // The folder that holds the executable.
+    // The program's folder: the one that holds the executable, or for the
+    // portable Linux build the folder the player unpacked.
     QString AppPath() { return appPath(); }
+
+    // The folder the open dialog starts in (see FirstDialogFolder): the
+    // program's folder for a copy unpacked where the player chose, and for
+    // an installed one the folder of the file opened last, a Steam
+    // library's or the home folder.
+    QString DialogFolder();
+
+    // The game folders of the Steam libraries on this machine.
+    QStringList SteamGameFolders() { return steamGameFolders(); }
+
+    // The files opened last, newest first, as the platform keeps them for
+    // the program from one run to the next; the one opened is put first.
+    QStringList RecentFiles() { return recentFiles(); }
+    void RememberOpened(const QString &path)
+    {
+        keepRecentFiles(WithFileOpened(recentFiles(), path));
+    }
 
     // The folders that Windows protects from programs without
     // administrator rights, and the user's own application data; none on
@@ -89,11 +111,16 @@ protected:
                                     MsgBoxStyle style, const QString &title)
             = 0;
     virtual QString showOpenDialog(const QString &title, const QString &filter,
-                                   const QString &initDir)
+                                   const QString &initDir, const QStringList &places)
             = 0;
     virtual void showUnhandledError(const QString &description, const QString &title) = 0;
     virtual bool prevInstance() = 0;
     virtual QString appPath() = 0;
+    virtual CopyPlace copyPlace() = 0;
+    virtual QString homeFolder() = 0;
+    virtual QStringList steamGameFolders() = 0;
+    virtual QStringList recentFiles() = 0;
+    virtual void keepRecentFiles(const QStringList &files) = 0;
     virtual DiskCalls &disk() = 0;
     virtual void openFolder(const QString &folder, std::function<void()> whenItFails) = 0;
     virtual ProtectedFolders adminOnlyFolders() = 0;
@@ -131,6 +158,8 @@ public:
     QString DialogTitle;
     QString Filter;
     QString InitDir;
+    // The folders the side bar lists besides the system's own.
+    QStringList Places;
     QString FileName;
 
     void ShowOpen();

@@ -1,5 +1,6 @@
 #include "windowing/qt_platform.h"
 
+#include "program_name.h"
 #include "windowing/native.h"
 #include "windowing/qt_texts.h"
 
@@ -7,9 +8,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -96,10 +99,21 @@ QString QtPlatform::QtFilter(const QString &filter)
 }
 
 QString QtPlatform::showOpenDialog(const QString &title, const QString &filter,
-                                   const QString &initDir)
+                                   const QString &initDir, const QStringList &places)
 {
     useChineseQtTexts();
-    return QFileDialog::getOpenFileName(window_, title, initDir, QtFilter(filter));
+    QFileDialog dialog(window_, title, initDir, QtFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The side bar Qt's own dialog starts with (the computer, the home
+    // folder) and the places, each time anew: Qt would otherwise bring back
+    // the side bar of its last dialog, with libraries long gone.
+    QList<QUrl> sideBar { QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(QDir::homePath()) };
+    for (const QString &place : places)
+        sideBar << QUrl::fromLocalFile(QDir::fromNativeSeparators(place));
+    dialog.setSidebarUrls(sideBar);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 bool QtPlatform::prevInstance()
@@ -112,7 +126,55 @@ bool QtPlatform::prevInstance()
 
 QString QtPlatform::appPath()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    QString folder = QCoreApplication::applicationDirPath();
+#ifdef CFG_PORTABLE_WINDOW
+    // The portable window is lib/cfg-editor-window in the folder the player
+    // unpacked, which is the program's folder to him.
+    folder = QFileInfo(folder).path();
+#endif
+    return QDir::toNativeSeparators(folder);
+}
+
+CopyPlace QtPlatform::copyPlace()
+{
+    return PlaceOfProgram(QCoreApplication::applicationDirPath());
+}
+
+QString QtPlatform::homeFolder()
+{
+    return QDir::homePath();
+}
+
+QStringList QtPlatform::steamGameFolders()
+{
+    return SystemSteamGameFolders();
+}
+
+namespace {
+
+// The settings the platform keeps for the program (~/.config/cfg-editor on
+// Linux, the registry's HKEY_CURRENT_USER\Software\cfg-editor on Windows):
+// the recent files and nothing else.
+QSettings programSettings()
+{
+    const QString name = QString::fromUtf8(ProgramName);
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, name, name);
+}
+
+const QString RecentFilesKey = QStringLiteral("recentFiles");
+
+} // namespace
+
+QStringList QtPlatform::recentFiles()
+{
+    return programSettings().value(RecentFilesKey).toStringList();
+}
+
+void QtPlatform::keepRecentFiles(const QStringList &files)
+{
+    // A list that cannot be kept (a home that cannot be written) only
+    // leaves the next dialog where it would start without it.
+    programSettings().setValue(RecentFilesKey, files);
 }
 
 DiskCalls &QtPlatform::disk()

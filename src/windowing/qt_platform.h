@@ -20,11 +20,16 @@ public:
 protected:
     MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative, MsgBoxStyle style,
                             const QString &title) override;
-    QString showOpenDialog(const QString &title, const QString &filter,
-                           const QString &initDir) override;
+    QString showOpenDialog(const QString &title, const QString &filter, const QString &initDir,
+                           const QStringList &places) override;
     void showUnhandledError(const QString &description, const QString &title) override;
     bool prevInstance() override;
     QString appPath() override;
+    CopyPlace copyPlace() override;
+    QString homeFolder() override;
+    QStringList steamGameFolders() override;
+    QStringList recentFiles() override;
+    void keepRecentFiles(const QStringList &files) override;
     DiskCalls &disk() override;
     void openFolder(const QString &folder, std::function<void()> whenItFails) override;
     ProtectedFolders adminOnlyFolders() override;

@@ -79,6 +79,50 @@ TEST(StartUp, AcceptedFileIsShownAfterWarningAndDialog)
     EXPECT_EQ(editor.check("Check2").checkState(), Qt::PartiallyChecked);
 }
 
+// An installed copy's dialog starts where the file opened last is, and
+// each open (from the dialog, the desktop or a drop) is remembered for the
+// next; every dialog lists the Steam libraries in its side bar.
+TEST(StartUp, AnInstalledCopysDialogStartsInTheFolderOfTheFileOpenedLast)
+{
+    TempFiles files;
+    ASSERT_TRUE(QDir().mkpath(files.path("one")));
+    ASSERT_TRUE(QDir().mkpath(files.path("two")));
+    const QString first = files.write("one/game.cfg", sampleCfg());
+    const QString second = files.write("two/game.cfg", sampleCfg());
+    const QString dropped = files.write("dropped.cfg", sampleCfg());
+    Editor editor;
+    editor.platform.place = CopyPlace::Installed;
+    editor.platform.programFolder = QStringLiteral("/usr/bin");
+    editor.platform.steamFolders = QStringList { files.path("Steam/steamapps/common") };
+    editor.platform.recent = QStringList { second };
+
+    ASSERT_TRUE(editor.start(first));
+    ASSERT_TRUE(editor.open(second));
+    ASSERT_TRUE(editor.drop(dropped));
+    ASSERT_TRUE(editor.open(QString())); // cancelled
+
+    const auto dialogs = editor.platform.callsOf(Kind::OpenDialog);
+    ASSERT_EQ(dialogs.size(), 3u); // the drop asks none
+    EXPECT_EQ(dialogs[0].initDir, QFileInfo(second).absolutePath());
+    EXPECT_EQ(dialogs[1].initDir, QFileInfo(first).absolutePath());
+    EXPECT_EQ(dialogs[2].initDir, QFileInfo(dropped).absolutePath());
+    for (const auto &dialog : dialogs)
+        EXPECT_EQ(dialog.places, editor.platform.steamFolders);
+    EXPECT_EQ(editor.platform.recent, (QStringList { dropped, second, first }));
+}
+
+// A refused file is not remembered: the next dialog starts where it did.
+TEST(StartUp, ARefusedFileIsNotRemembered)
+{
+    TempFiles files;
+    const QString good = files.write("good.cfg", sampleCfg());
+    const QString shortFile = files.write("short.cfg", QByteArray(49, '\0'));
+    Editor editor;
+    ASSERT_TRUE(editor.start(good));
+    ASSERT_TRUE(editor.open(shortFile));
+    EXPECT_EQ(editor.platform.recent, QStringList { good });
+}
+
 TEST(StartUp, SecondCopyIsToldAndEndsBeforeTheDialog)
 {
     Editor editor;

@@ -327,3 +327,54 @@ TEST_F(PathMenuTest, TheKeyboardOpensThePathMenuBelowThePathLine)
               QStringLiteral("(no menu)"));
     EXPECT_EQ(TempFiles::read(path), withMusic(60));
 }
+
+// The files opened before the one open follow the folder item, newest
+// first, each with its digit; a file that is gone cannot be picked. The
+// keyboard reaches them as it does the other items, by the arrows or by
+// the digit, and the file opens as if picked in the dialog.
+TEST_F(PathMenuTest, TheFilesOpenedBeforeOpenFromTheMenuByKeys)
+{
+    const QString older = files.write("older.cfg", withMusic(70));
+    const QString oldest = files.write("old & dusty.cfg", withMusic(80));
+    const QString gone = files.path("gone.cfg");
+    editor.platform.recent = QStringList { path, older, gone, oldest };
+
+    const QList<std::pair<QString, bool>> shown = items();
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown[2].first, QStringLiteral("最近打开的文件"));
+    EXPECT_EQ(shown[3], std::pair(QStringLiteral("&1 ") + older, true));
+    EXPECT_EQ(shown[4], std::pair(QStringLiteral("&2 ") + gone, false));
+    EXPECT_EQ(shown[5],
+              std::pair(QStringLiteral("&3 ") + QString(oldest).replace("&", "&&"), true));
+
+    const struct
+    {
+        const char *how;
+        QList<Qt::Key> keys; // pressed in the menu that Shift+F10 opened
+        QString opened;
+        QString music;
+    } picks[] = {
+        // No backup yet: the menu opens on the folder item; the gone file is passed over.
+        { "the digit", { Qt::Key_3 }, oldest, "80" },
+        { "the arrows", { Qt::Key_Down, Qt::Key_Return }, older, "70" },
+    };
+    for (const auto &pick : picks) {
+        SCOPED_TRACE(pick.how);
+        editor.platform.recent = QStringList { path, older, gone, oldest };
+        editor.window.activateWindow(); // back from the menu before
+        ASSERT_TRUE(
+                QTest::qWaitFor([this] { return QApplication::activeWindow() == &editor.window; }));
+        QWidget &focus = editor.window.control("Command1");
+        focus.setFocus(Qt::TabFocusReason);
+        QTimer::singleShot(0, [&pick] {
+            for (const Qt::Key key : pick.keys)
+                QTest::keyClick(QApplication::activePopupWidget(), key);
+        });
+        shiftF10(&focus);
+        EXPECT_EQ(editor.shownPath(), pick.opened);
+        EXPECT_EQ(editor.text("Text9").Text(), pick.music);
+        EXPECT_EQ(editor.platform.recent.value(0), pick.opened);
+        ASSERT_TRUE(editor.open(path)); // back to the first file for the next pick
+    }
+    EXPECT_TRUE(editor.platform.callsOf(Kind::MsgBox).size() == 1u); // the warning alone
+}

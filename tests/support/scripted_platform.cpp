@@ -15,7 +15,7 @@ void ScriptedPlatform::record(const Call &call)
 MsgBoxAnswer ScriptedPlatform::showMsgBox(const QString &prompt, const QString &informative,
                                           MsgBoxStyle style, const QString &title)
 {
-    record({ CallKind::MsgBox, prompt, title, style, {}, {}, informative });
+    record({ CallKind::MsgBox, prompt, title, style, {}, {}, informative, {} });
     if (style != MsgBoxStyle::YesNoWarning)
         return MsgBoxAnswer::Ok;
     if (questionAnswers.empty())
@@ -26,9 +26,9 @@ MsgBoxAnswer ScriptedPlatform::showMsgBox(const QString &prompt, const QString &
 }
 
 QString ScriptedPlatform::showOpenDialog(const QString &title, const QString &filter,
-                                         const QString &initDir)
+                                         const QString &initDir, const QStringList &places)
 {
-    record({ CallKind::OpenDialog, title, {}, MsgBoxStyle::OkOnly, filter, initDir, {} });
+    record({ CallKind::OpenDialog, title, {}, MsgBoxStyle::OkOnly, filter, initDir, {}, places });
     if (openAnswers.empty())
         return {};
     QString answer = openAnswers.front();
@@ -38,24 +38,24 @@ QString ScriptedPlatform::showOpenDialog(const QString &title, const QString &fi
 
 bool ScriptedPlatform::prevInstance()
 {
-    calls.push_back({ CallKind::PrevInstance, {}, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
+    calls.push_back({ CallKind::PrevInstance, {}, {}, MsgBoxStyle::OkOnly, {}, {}, {}, {} });
     return previousInstance;
 }
 
 QString ScriptedPlatform::appPath()
 {
-    calls.push_back({ CallKind::AppPath, {}, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
+    calls.push_back({ CallKind::AppPath, {}, {}, MsgBoxStyle::OkOnly, {}, {}, {}, {} });
     return programFolder;
 }
 
 void ScriptedPlatform::showUnhandledError(const QString &description, const QString &title)
 {
-    record({ CallKind::UnhandledError, description, title, MsgBoxStyle::OkOnly, {}, {}, {} });
+    record({ CallKind::UnhandledError, description, title, MsgBoxStyle::OkOnly, {}, {}, {}, {} });
 }
 
 void ScriptedPlatform::openFolder(const QString &folder, std::function<void()> whenItFails)
 {
-    calls.push_back({ CallKind::OpenFolder, folder, {}, MsgBoxStyle::OkOnly, {}, {}, {} });
+    calls.push_back({ CallKind::OpenFolder, folder, {}, MsgBoxStyle::OkOnly, {}, {}, {}, {} });
     if (!folderShown)
         whenItFails();
 }
@@ -63,7 +63,7 @@ void ScriptedPlatform::openFolder(const QString &folder, std::function<void()> w
 void ScriptedPlatform::Quit(int exitCode)
 {
     calls.push_back(
-            { CallKind::Quit, QString::number(exitCode), {}, MsgBoxStyle::OkOnly, {}, {}, {} });
+            { CallKind::Quit, QString::number(exitCode), {}, MsgBoxStyle::OkOnly, {}, {}, {}, {} });
 }
 
 std::vector<ScriptedPlatform::Call> ScriptedPlatform::callsOf(CallKind kind) const

@@ -32,6 +32,7 @@ public:
         QString filter;
         QString initDir;
         QString informative; // a box's text below its prompt
+        QStringList places; // the dialog's side bar
     };
 
     // The names the open dialog gives, one per ShowOpen; an empty name (or
@@ -43,6 +44,12 @@ public:
     bool folderShown = true;
     bool previousInstance = false;
     QString programFolder = QStringLiteral("/opt/cfg-editor");
+    // Where the copy was put, and what the system says of where games are.
+    CopyPlace place = CopyPlace::BesideTheGame;
+    QString home = QStringLiteral("/home/player");
+    QStringList steamFolders;
+    // The recent files as the platform keeps them, newest first.
+    QStringList recent;
     // While set, every flush to the device fails with this reason, as a
     // failing disk's does; otherwise the system's own calls run.
     QString flushFailure;
@@ -64,11 +71,16 @@ public:
 protected:
     MsgBoxAnswer showMsgBox(const QString &prompt, const QString &informative, MsgBoxStyle style,
                             const QString &title) override;
-    QString showOpenDialog(const QString &title, const QString &filter,
-                           const QString &initDir) override;
+    QString showOpenDialog(const QString &title, const QString &filter, const QString &initDir,
+                           const QStringList &places) override;
     void showUnhandledError(const QString &description, const QString &title) override;
     bool prevInstance() override;
     QString appPath() override;
+    CopyPlace copyPlace() override { return place; }
+    QString homeFolder() override { return home; }
+    QStringList steamGameFolders() override { return steamFolders; }
+    QStringList recentFiles() override { return recent; }
+    void keepRecentFiles(const QStringList &files) override { recent = files; }
     DiskCalls &disk() override { return disk_; }
     void openFolder(const QString &folder, std::function<void()> whenItFails) override;
     ProtectedFolders adminOnlyFolders() override { return windowsFolders; }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,7 +43,29 @@ struct Seen
     QString title;
     QStringList filters;
     QString folder;
+    QList<QUrl> sideBar;
     QString complaint;
+};
+
+// The settings of the program and of Qt's dialog (~/.config) kept in the
+// test's folder while it runs, not in the home of whoever runs the tests.
+class ScratchConfigHome
+{
+public:
+    explicit ScratchConfigHome(const QString &folder) : before_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    }
+    ~ScratchConfigHome()
+    {
+        if (before_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", before_);
+    }
+
+private:
+    QByteArray before_;
 };
 
 } // namespace
@@ -56,6 +79,7 @@ class OpenDialog : public ::testing::TestWithParam<DialogCase>
 TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheFullPath)
 {
     TempFiles files;
+    const ScratchConfigHome config(files.path(QStringLiteral("config")));
     const QString folder = files.path(GetParam().folder);
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = files.write(GetParam().folder + QStringLiteral("/存档 一.cfg"), "cfg");
@@ -87,6 +111,7 @@ TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheFullPath)
         seen.title = dialog->windowTitle();
         seen.filters = dialog->nameFilters();
         seen.folder = dialog->directory().absolutePath();
+        seen.sideBar = dialog->sidebarUrls();
         // Typed in whole, as a player may: picking it from the list would
         // wait for the dialog to have read the folder.
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -97,16 +122,41 @@ TEST_P(OpenDialog, ShowsItsTextsStartsInItsFolderAndAnswersTheFullPath)
     player.start();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QtPlatform platform;
+    const QString library = files.path(QStringLiteral("Steam/steamapps/common"));
+    ASSERT_TRUE(QDir().mkpath(library));
     const QString chosen = platform.ShowOpenDialog(QStringLiteral("选择要打开的cfg文件！"),
                                                    QStringLiteral("cfg文件(*.cfg)|*.cfg"),
-                                                   QDir::toNativeSeparators(folder));
+                                                   QDir::toNativeSeparators(folder), { library });
 
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.complaint, QString());
     EXPECT_EQ(seen.title, QStringLiteral("选择要打开的cfg文件！"));
     EXPECT_EQ(seen.filters, QStringList { QStringLiteral("cfg文件(*.cfg)") });
     EXPECT_EQ(QFileInfo(seen.folder), QFileInfo(folder));
+    // The computer and the home folder, as Qt's dialog has them, and the place.
+    EXPECT_EQ(seen.sideBar,
+              (QList<QUrl> { QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(QDir::homePath()),
+                             QUrl::fromLocalFile(QDir::fromNativeSeparators(library)) }));
     EXPECT_EQ(CfgFullPath(chosen), file);
+}
+
+// The recent files stay from one run to the next in the settings the
+// platform keeps for the program, here below a scratch home.
+TEST(RecentFilesKept, FromOneRunToTheNext)
+{
+    TempFiles files;
+    const ScratchConfigHome config(files.path(QStringLiteral("config")));
+    {
+        QtPlatform platform;
+        platform.RememberOpened(QStringLiteral("/games/a.cfg"));
+        platform.RememberOpened(QStringLiteral("/games/b.cfg"));
+    }
+    QtPlatform later;
+    EXPECT_EQ(later.RecentFiles(),
+              (QStringList { QStringLiteral("/games/b.cfg"), QStringLiteral("/games/a.cfg") }));
+#ifndef Q_OS_WIN // where Windows keeps them is the registry
+    EXPECT_TRUE(QFileInfo::exists(files.path(QStringLiteral("config/cfg-editor/cfg-editor.conf"))));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, OpenDialog,
