@@ -310,24 +310,30 @@ double timeWholeRun(const std::vector<std::string> &args)
 
 // "print-cli": cfg-editor --print against od printing the same bytes, the
 // fields' 57, as a script that reads the values in a loop starts them.
-void benchPrintCli(const std::string &commandLine, const std::string &scratch, int runs)
+// The reference line: a program that only loads Qt Core and ends.
+void benchPrintCli(const std::string &commandLine, const std::string &bareCore,
+                   const std::string &scratch, int runs)
 {
     const std::string file = scratch + "/print.cfg";
     writeWhole(file, cfgBytes(300));
     const std::string fieldsEnd = "-N" + std::to_string(CfgFields.back().offset + 1);
-    std::vector<double> ours, floor;
+    std::vector<double> ours, floor, coreFloor;
     for (int i = -5; i < runs; ++i) { // five rounds to warm the caches first
         const double a = timeWholeRun({ commandLine, "--print", file });
         const double b = timeWholeRun({ "od", "-An", "-tu1", fieldsEnd, file });
+        const double c = timeWholeRun({ bareCore });
         if (i < 0)
             continue;
         ours.push_back(a);
         floor.push_back(b);
+        coreFloor.push_back(c);
     }
     std::remove(file.c_str());
     report("print-cli", "ms", median(ours), median(floor),
            "(cfg-editor --print against od -An -tu1 " + fieldsEnd + ", whole processes, "
                    + std::to_string(runs) + " runs each)");
+    std::printf("  for reference, a program that only loads Qt Core: %.3fms (ours over it %.3f)\n",
+                median(coreFloor), median(ours) / median(coreFloor));
 }
 
 // --- memory -----------------------------------------------------------------
@@ -355,10 +361,10 @@ void benchMemory(const std::string &editor, const std::string &bare, const std::
 
 int main(int argc, char **argv)
 {
-    if (argc < 6) {
+    if (argc < 7) {
         std::fprintf(stderr,
                      "usage: %s EDITOR_PROGRAM BARE_PROGRAM PAINTED_PROGRAM COMMAND_LINE "
-                     "SCRATCH_DIR [RUNS]\n",
+                     "BARE_CORE_PROGRAM SCRATCH_DIR [RUNS]\n",
                      argv[0]);
         return 2;
     }
@@ -366,8 +372,9 @@ int main(int argc, char **argv)
     const std::string bare = argv[2];
     const std::string painted = argv[3];
     const std::string commandLine = argv[4];
-    const std::string scratch = argv[5];
-    const int runs = argc > 6 ? std::atoi(argv[6]) : 20;
+    const std::string bareCore = argv[5];
+    const std::string scratch = argv[6];
+    const int runs = argc > 7 ? std::atoi(argv[7]) : 20;
     stayOnThisProcessor();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string runtime = scratch + "/runtime";
@@ -377,7 +384,7 @@ int main(int argc, char **argv)
 
     try {
         benchStartup(editor, bare, painted, scratch, runs);
-        benchPrintCli(commandLine, scratch, runs * 5);
+        benchPrintCli(commandLine, bareCore, scratch, runs * 5);
         benchRoundTrip("roundtrip-57B", scratch, CfgFieldsEnd(), 5000);
         benchRoundTrip("roundtrip-1MiB", scratch, 1 << 20, 300);
         benchRoundTrip("roundtrip-256MiB", scratch, qsizetype(256) << 20, 9);

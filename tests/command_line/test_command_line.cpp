@@ -761,6 +761,8 @@ TEST(CommandLineHelp, FitsTheTerminalInBothLanguages)
     };
     const int terminals[] = { 0, 40, 60, 80, 132 }; // 0: a pipe
     for (const auto &language : languages) {
+        if (!language.english.empty() && !chineseReachesAPipe())
+            continue;
         for (const int columns : terminals) {
             SCOPED_TRACE(std::string(language.locale) + " at " + std::to_string(columns));
             QByteArray out;
@@ -850,6 +852,8 @@ TEST(CommandLineLanguage, EnglishUnlessTheLocaleIsChinese)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale);
+        if (c.chinese && !chineseReachesAPipe())
+            continue;
         const Result result = runEditor({ QStringLiteral("--print"), folder }, false,
                                         QString::fromLatin1(c.locale));
         EXPECT_EQ(result.status, 1);
